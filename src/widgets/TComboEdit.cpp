@@ -1,0 +1,102 @@
+#include "TComboEdit.h"
+
+#include "Resources.h"
+#include "VirtualKey.h"
+#include "text/QtCp1250.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QValidator>
+
+namespace {
+
+constexpr int kVkReturn = 13;
+constexpr int kVkDown = 40;
+
+// Refuses every edit that would bring in a character Windows-1250 lacks; the line edit
+// then keeps its previous text and cursor.
+class Cp1250Validator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        return text::FirstUnencodable(input) < 0 ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+TComboEdit::TComboEdit(QWidget* parent) : QLineEdit(parent), button_(new QToolButton(this))
+{
+    setValidator(new Cp1250Validator(this));
+    // QLineEdit keeps 2 px between its text and the content edge, the gap left of the button.
+    setTextMargins(0, 0, ButtonWidth, 0);
+
+    button_->setIcon(QIcon(EraserGlyph()));
+    button_->setIconSize(QSize(16, 16));
+    button_->setToolTip(QStringLiteral("Wyczyść"));
+    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setCursor(Qt::ArrowCursor);
+    connect(button_, &QToolButton::clicked, this, [this] {
+        setFocus(Qt::MouseFocusReason);
+        ButtonClicked();
+    });
+    PlaceButton();
+}
+
+std::string TComboEdit::Text() const
+{
+    // The validator lets in nothing that fails to convert.
+    return text::ToCp1250(text()).value_or(std::string());
+}
+
+void TComboEdit::SetText(const std::string& cp1250)
+{
+    setText(text::ToUnicode(cp1250));
+}
+
+void TComboEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int vk = VirtualKeyCode(event->key());
+    const Qt::KeyboardModifiers shift = KeyShiftState(event->modifiers());
+    int key = vk;
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+    if (vk != 0 && key == 0) {
+        event->accept();
+        return;
+    }
+    if (key == kVkDown &&
+        (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier) {
+        event->accept();
+        ButtonClicked();
+        return;
+    }
+    if (key == kVkReturn) {
+        // Enter must neither reach a default button nor put anything into the box.
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TComboEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    PlaceButton();
+}
+
+void TComboEdit::ButtonClicked()
+{
+    if (OnButtonClick)
+        OnButtonClick(this);
+}
+
+void TComboEdit::PlaceButton()
+{
+    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    button_->setGeometry(width() - frame - ButtonWidth, frame, ButtonWidth, height() - 2 * frame);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+class QToolButton;
+
+// A one-line edit with a built-in button at its right end. It holds only characters that
+// Windows-1250 has, so that the text searched is the text shown.
+class TComboEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    // Key is the key's Windows virtual-key code (13 for Enter), passed by reference.
+    using KeyDownEvent = std::function<void(QObject* sender, int& Key, Qt::KeyboardModifiers Shift)>;
+    using NotifyEvent = std::function<void(QObject* sender)>;
+
+    static constexpr int ButtonWidth = 21;
+
+    explicit TComboEdit(QWidget* parent = nullptr);
+
+    // The text as Windows-1250 bytes.
+    std::string Text() const;
+    void SetText(const std::string& cp1250);
+
+    QToolButton* Button() const { return button_; }
+
+    // Raised for every key before the edit handles it; setting Key to 0 drops the key.
+    KeyDownEvent OnKeyDown;
+    // Raised by a click on the button and by Alt+Down.
+    NotifyEvent OnButtonClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ButtonClicked();
+    void PlaceButton();
+
+    QToolButton* button_;
+};
