@@ -1,0 +1,162 @@
+// plinor-mktable: builds the idiom table from a CSV file.
+//
+//   plinor-mktable [--password-file FILE] INPUT.csv OUTPUT.db
+//
+// The CSV (UTF-8, header row "Idiom,Znaczenie") becomes a table with the fields Idiom A60
+// and Znaczenie A100 in Windows-1250. The password is read from a file, never from the
+// command line, where other users of the machine could see it.
+
+#include "Csv.h"
+#include "paradox/Error.h"
+#include "paradox/Writer.h"
+#include "text/QtCp1250.h"
+
+#include <QString>
+#include <QStringDecoder>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Column
+{
+    const char* name;
+    std::uint8_t size;
+};
+constexpr Column kColumns[] = {{"Idiom", 60}, {"Znaczenie", 100}};
+
+class Failure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string At(std::size_t line)
+{
+    return "line " + std::to_string(line) + ": ";
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Failure("cannot read \"" + path + "\"");
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+        throw Failure("cannot read \"" + path + "\"");
+    return std::move(content).str();
+}
+
+// UTF-8 to Windows-1250, refusing what does not convert; `what` names the text in messages.
+std::string ToCp1250(std::string_view utf8, const std::string& what)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString unicode = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (decoder.hasError())
+        throw Failure(what + " is not valid UTF-8");
+    if (std::optional<std::string> converted = text::ToCp1250(unicode))
+        return *std::move(converted);
+    const qsizetype bad = text::FirstUnencodable(unicode);
+    const char32_t code = QStringView(unicode).mid(bad).toUcs4().value(0);
+    const QString character = QString::fromUcs4(&code, 1);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
+    throw Failure(what + " holds \"" + character.toStdString() + "\" (" + hex +
+                  "), which Windows-1250 lacks");
+}
+
+std::string ReadPassword(const std::string& path)
+{
+    const std::string content = ReadWholeFile(path);
+    std::string line = content.substr(0, content.find('\n'));
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.empty())
+        throw Failure("the first line of the password file \"" + path + "\" is empty");
+    return ToCp1250(line, "the password");
+}
+
+void CheckHeaderRow(const csv::Row& row)
+{
+    if (row.fields.size() != std::size(kColumns) || row.fields[0] != kColumns[0].name ||
+        row.fields[1] != kColumns[1].name)
+        throw Failure(At(row.line) + "the header row must be exactly \"Idiom,Znaczenie\"");
+}
+
+std::size_t Build(const std::string& input, const std::string& output, const std::string& password)
+{
+    paradox::WriterOptions options;
+    for (const Column& c : kColumns)
+        options.fields.push_back({c.name, paradox::kAlpha, c.size});
+    options.codePage = 1250;
+    options.password = password;
+    paradox::Writer writer(std::move(options));
+
+    const std::string content = ReadWholeFile(input);
+    csv::Reader reader(content);
+    csv::Row row;
+    if (!reader.Next(row))
+        throw Failure("\"" + input + "\" is empty");
+    CheckHeaderRow(row);
+
+    std::size_t entries = 0;
+    std::vector<std::string> values(std::size(kColumns));
+    while (reader.Next(row)) {
+        if (row.fields.size() == 1 && row.fields[0].empty())
+            continue; // a blank line
+        if (row.fields.size() != std::size(kColumns))
+            throw Failure(At(row.line) + "expected 2 fields, found " + std::to_string(row.fields.size()));
+        for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+            const std::string name = kColumns[i].name;
+            values[i] = ToCp1250(row.fields[i], At(row.line) + name);
+            if (values[i].size() > kColumns[i].size)
+                throw Failure(At(row.line) + name + " has " + std::to_string(values[i].size()) +
+                              " bytes in Windows-1250, more than its " + std::to_string(kColumns[i].size));
+        }
+        writer.Add(values);
+        ++entries;
+    }
+    writer.Save(output);
+    return entries;
+}
+
+int Usage()
+{
+    std::fputs("usage: plinor-mktable [--password-file FILE] INPUT.csv OUTPUT.db\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string passwordFile;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--password-file" && i + 1 < argc)
+            passwordFile = argv[++i];
+        else if (arg.starts_with("-") && arg != "-")
+            return Usage();
+        else
+            paths.push_back(arg);
+    }
+    if (paths.size() != 2)
+        return Usage();
+
+    try {
+        const std::string password = passwordFile.empty() ? std::string() : ReadPassword(passwordFile);
+        const std::size_t entries = Build(paths[0], paths[1], password);
+        std::printf("%zu entries written to %s\n", entries, paths[1].c_str());
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "plinor-mktable: %s\n", e.what());
+        return 1;
+    }
+}
