@@ -1,0 +1,459 @@
+#include "TTable.h"
+
+#include "ErrorReport.h"
+#include "TDataSource.h"
+#include "TSession.h"
+#include "paradox/Error.h"
+#include "paradox/Table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+struct TTable::RecordBuffer
+{
+    std::int64_t position = -1;
+    std::vector<std::string> values; // one per field; calculated ones blank until calculated
+    std::vector<char> loaded;        // stored values read from the engine yet
+};
+
+namespace {
+const std::string kEmpty;
+
+// Sets a variable for the length of a scope, also when the scope is left by an exception.
+template <typename T> class ScopedValue
+{
+public:
+    ScopedValue(T& slot, T value) : slot_(slot), saved_(slot) { slot_ = value; }
+    ~ScopedValue() { slot_ = saved_; }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& slot_;
+    T saved_;
+};
+
+bool HasParadoxExtension(const std::string& name)
+{
+    std::string ext = std::filesystem::path(name).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".db";
+}
+} // namespace
+
+TTable::TTable() = default;
+TTable::~TTable()
+{
+    for (TDataSource* source : std::vector<TDataSource*>(sources_))
+        source->SetDataSet(nullptr);
+}
+
+int TTable::AddField(TStringField* field)
+{
+    if (active_)
+        throw std::logic_error("Cannot add a field to an open table");
+    fields_.push_back(field);
+    return static_cast<int>(fields_.size()) - 1;
+}
+
+TStringField* TTable::FindField(const std::string& name) const
+{
+    for (TStringField* field : fields_)
+        if (field->FieldName() == name)
+            return field;
+    return nullptr;
+}
+
+TTable::RecordBuffer* TTable::ActiveBuffer() const
+{
+    if (override_)
+        return override_;
+    return bufferCount_ > 0 ? buffers_[activeRecord_].get() : nullptr;
+}
+
+const std::string& TTable::ReadField(const TStringField& field)
+{
+    RecordBuffer* buffer = ActiveBuffer();
+    if (!active_ || !buffer)
+        return kEmpty;
+    const int i = field.Index();
+    if (!field.Calculated() && !buffer->loaded[i]) {
+        engine_->ReadAlpha(static_cast<std::uint32_t>(buffer->position), engineFields_[i], buffer->values[i]);
+        buffer->loaded[i] = 1;
+    }
+    return buffer->values[i];
+}
+
+void TTable::WriteField(const TStringField& field, std::string_view value)
+{
+    if (!field.Calculated())
+        throw std::runtime_error("Cannot modify a read-only table");
+    RecordBuffer* buffer = ActiveBuffer();
+    if (!active_ || !buffer)
+        throw std::runtime_error("Table has no current record");
+    buffer->values[field.Index()].assign(
+        value.substr(0, static_cast<std::size_t>(std::max(field.Size(), 0))));
+}
+
+void TTable::Open()
+{
+    if (active_)
+        return;
+    try {
+        OpenEngine();
+        BindFields();
+    } catch (...) {
+        engine_.reset();
+        throw;
+    }
+    active_ = true;
+    scratch_ = NewBuffer();
+    // From here on the table is open: an error while the first records are read leaves it so.
+    ReadFromStart();
+    Notify(TDataEvent::Opened);
+}
+
+void TTable::OpenEngine()
+{
+    if (!HasParadoxExtension(TableName))
+        throw paradox::Error("Unknown table type: " + TableName);
+    const std::filesystem::path path = DatabaseName.empty() ? std::filesystem::path(TableName)
+                                                            : std::filesystem::path(DatabaseName) / TableName;
+    auto table = std::make_unique<paradox::Table>(path);
+    if (table->encrypted()) {
+        for (;;) {
+            const auto& passwords = Session.Passwords();
+            auto fits = std::find_if(passwords.begin(), passwords.end(),
+                                     [&table](const std::string& p) { return table->Accepts(p); });
+            if (fits != passwords.end()) {
+                table->Unlock(*fits);
+                break;
+            }
+            auto typed = Session.PromptPassword(TableName);
+            if (!typed)
+                throw paradox::Error("Invalid password for table " + TableName);
+            Session.AddPassword(*typed);
+        }
+    } else {
+        table->Unlock({});
+    }
+    engine_ = std::move(table);
+}
+
+void TTable::BindFields()
+{
+    engineFields_.assign(fields_.size(), -1);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const TStringField& field = *fields_[i];
+        if (field.Calculated())
+            continue;
+        const int index = engine_->FieldIndex(field.FieldName());
+        if (index < 0)
+            throw paradox::Error("Field '" + field.FieldName() + "' not found");
+        if (engine_->header().fields[static_cast<std::size_t>(index)].type != paradox::kAlpha)
+            throw paradox::Error("Field '" + field.FieldName() + "' is not a character field");
+        engineFields_[i] = index;
+    }
+}
+
+std::unique_ptr<TTable::RecordBuffer> TTable::NewBuffer() const
+{
+    auto buffer = std::make_unique<RecordBuffer>();
+    buffer->values.resize(fields_.size());
+    buffer->loaded.resize(fields_.size());
+    return buffer;
+}
+
+void TTable::SetFiltered(bool filtered)
+{
+    filtered_ = filtered;
+    if (!active_)
+        return;
+    ReadFromStart();
+    Notify(TDataEvent::DataSetChanged);
+}
+
+void TTable::DisableControls()
+{
+    ++disableCount_;
+}
+
+void TTable::EnableControls()
+{
+    if (disableCount_ == 0)
+        return;
+    if (--disableCount_ == 0 && active_)
+        Notify(TDataEvent::DataSetChanged);
+}
+
+void TTable::CheckActive() const
+{
+    if (!active_)
+        throw std::runtime_error("Cannot perform this operation on a closed table");
+}
+
+void TTable::First()
+{
+    CheckActive();
+    ReadFromStart();
+    Notify(TDataEvent::DataSetChanged);
+}
+
+void TTable::Last()
+{
+    CheckActive();
+    bufferCount_ = 0;
+    activeRecord_ = 0;
+    atStart_ = atEnd_ = true;
+    eof_ = bof_ = true;
+    const std::int64_t last = Fetch(RecordTotal() - 1, -1);
+    if (last >= 0) {
+        Hold(0);
+        bufferCount_ = 1;
+        atStart_ = false;
+        bof_ = false;
+        while (bufferCount_ < WantedBuffers() && StepBackwardIntoWindow())
+            ;
+        activeRecord_ = bufferCount_ - 1;
+    }
+    Notify(TDataEvent::DataSetChanged);
+}
+
+void TTable::Next()
+{
+    CheckActive();
+    if (StepForward())
+        Notify(TDataEvent::RecordMoved);
+}
+
+void TTable::Prior()
+{
+    CheckActive();
+    if (StepBackward())
+        Notify(TDataEvent::RecordMoved);
+}
+
+int TTable::MoveBy(int distance)
+{
+    CheckActive();
+    int moved = 0;
+    while (distance > 0 && StepForward()) {
+        --distance;
+        ++moved;
+    }
+    while (distance < 0 && StepBackward()) {
+        ++distance;
+        --moved;
+    }
+    if (moved != 0)
+        Notify(TDataEvent::RecordMoved);
+    return moved;
+}
+
+bool TTable::AtFirstRecord() const
+{
+    return active_ && bufferCount_ > 0 && activeRecord_ == 0 && (bof_ || atStart_);
+}
+
+bool TTable::AtLastRecord() const
+{
+    return active_ && bufferCount_ > 0 && activeRecord_ == bufferCount_ - 1 && (eof_ || atEnd_);
+}
+
+const std::string& TTable::FieldText(int row, const TStringField& field)
+{
+    if (!active_ || row < 0 || row >= bufferCount_)
+        return kEmpty;
+    ScopedValue<RecordBuffer*> use(override_, buffers_[row].get());
+    return ReadField(field);
+}
+
+std::int64_t TTable::RecordTotal() const
+{
+    return engine_ ? engine_->recordCount() : 0;
+}
+
+int TTable::WantedBuffers() const
+{
+    int rows = 1;
+    for (const TDataSource* source : sources_)
+        rows = std::max(rows, source->RowsWanted());
+    return rows;
+}
+
+bool TTable::Accepted(std::int64_t position)
+{
+    RecordBuffer& record = *scratch_;
+    record.position = position;
+    std::fill(record.loaded.begin(), record.loaded.end(), 0);
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i]->Calculated())
+            record.values[i].clear();
+
+    ScopedValue<RecordBuffer*> use(override_, scratch_.get());
+    if (filtered_ && OnFilterRecord) {
+        bool Accept = true;
+        try {
+            OnFilterRecord(*this, Accept);
+        } catch (...) {
+            ReportCurrentException();
+        }
+        if (!Accept)
+            return false;
+    }
+    if (OnCalcFields)
+        OnCalcFields(*this);
+    return true;
+}
+
+std::int64_t TTable::Fetch(std::int64_t position, int step)
+{
+    const std::int64_t total = RecordTotal();
+    for (; position >= 0 && position < total; position += step)
+        if (Accepted(position))
+            return position;
+    return -1;
+}
+
+void TTable::Hold(int slot)
+{
+    while (static_cast<int>(buffers_.size()) <= slot)
+        buffers_.push_back(NewBuffer());
+    std::swap(buffers_[slot], scratch_);
+}
+
+void TTable::ReadFromStart()
+{
+    bufferCount_ = 0;
+    activeRecord_ = 0;
+    atStart_ = atEnd_ = true;
+    eof_ = bof_ = true;
+    if (Fetch(0, +1) < 0)
+        return;
+    Hold(0);
+    bufferCount_ = 1;
+    atEnd_ = false;
+    eof_ = false;
+    FillForward();
+}
+
+void TTable::FillForward()
+{
+    while (bufferCount_ < WantedBuffers()) {
+        if (Fetch(buffers_[bufferCount_ - 1]->position + 1, +1) < 0) {
+            atEnd_ = true;
+            return;
+        }
+        Hold(bufferCount_++);
+    }
+}
+
+bool TTable::StepBackwardIntoWindow()
+{
+    if (Fetch(buffers_[0]->position - 1, -1) < 0) {
+        atStart_ = true;
+        return false;
+    }
+    // Make room at the front: the last held record drops out when the window is full.
+    if (bufferCount_ < WantedBuffers()) {
+        Hold(bufferCount_++);
+        std::rotate(buffers_.begin(), buffers_.begin() + bufferCount_ - 1, buffers_.begin() + bufferCount_);
+    } else {
+        std::rotate(buffers_.begin(), buffers_.begin() + bufferCount_ - 1, buffers_.begin() + bufferCount_);
+        std::swap(buffers_[0], scratch_);
+        atEnd_ = false;
+    }
+    atStart_ = false;
+    return true;
+}
+
+bool TTable::StepForward()
+{
+    if (bufferCount_ == 0) {
+        eof_ = true;
+        return false;
+    }
+    if (activeRecord_ < bufferCount_ - 1) {
+        ++activeRecord_;
+        eof_ = bof_ = false;
+        return true;
+    }
+    if (Fetch(buffers_[bufferCount_ - 1]->position + 1, +1) < 0) {
+        eof_ = atEnd_ = true;
+        return false;
+    }
+    if (bufferCount_ < WantedBuffers()) {
+        Hold(bufferCount_++);
+    } else {
+        std::rotate(buffers_.begin(), buffers_.begin() + 1, buffers_.begin() + bufferCount_);
+        std::swap(buffers_[bufferCount_ - 1], scratch_);
+        atStart_ = false;
+    }
+    activeRecord_ = bufferCount_ - 1;
+    eof_ = bof_ = false;
+    return true;
+}
+
+bool TTable::StepBackward()
+{
+    if (bufferCount_ == 0) {
+        bof_ = true;
+        return false;
+    }
+    if (activeRecord_ > 0) {
+        --activeRecord_;
+        eof_ = bof_ = false;
+        return true;
+    }
+    if (!StepBackwardIntoWindow()) {
+        bof_ = true;
+        return false;
+    }
+    activeRecord_ = 0;
+    eof_ = bof_ = false;
+    return true;
+}
+
+void TTable::RowsWantedChanged()
+{
+    if (!active_ || bufferCount_ == 0)
+        return;
+    const int wanted = WantedBuffers();
+    if (bufferCount_ < wanted) {
+        FillForward();
+        while (bufferCount_ < wanted && StepBackwardIntoWindow())
+            ++activeRecord_;
+    } else if (bufferCount_ > wanted) {
+        // Keep the current record held: drop records after it first, then before it.
+        const int dropBefore = std::max(0, activeRecord_ + 1 - wanted);
+        std::rotate(buffers_.begin(), buffers_.begin() + dropBefore, buffers_.begin() + bufferCount_);
+        activeRecord_ -= dropBefore;
+        if (dropBefore > 0)
+            atStart_ = false;
+        if (bufferCount_ - dropBefore > wanted)
+            atEnd_ = false;
+        bufferCount_ = wanted;
+    }
+    Notify(TDataEvent::DataSetChanged);
+}
+
+void TTable::AttachDataSource(TDataSource* source)
+{
+    sources_.push_back(source);
+}
+
+void TTable::DetachDataSource(TDataSource* source)
+{
+    std::erase(sources_, source);
+}
+
+void TTable::Notify(TDataEvent event)
+{
+    if (disableCount_ > 0)
+        return;
+    for (TDataSource* source : std::vector<TDataSource*>(sources_))
+        source->Notify(event);
+}

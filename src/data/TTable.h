@@ -1,0 +1,128 @@
+#pragma once
+
+#include "TStringField.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace paradox {
+class Table;
+}
+class TDataSource;
+enum class TDataEvent;
+
+// A read-only table over a Paradox file, seen through an optional record filter.
+//
+// Records are read on demand, never collected: the table holds only the records that its
+// bound views show (its buffers), around the current one. Every record it reads is handed
+// to OnFilterRecord while Filtered is on (with Accept preset to true), and every accepted
+// record to OnCalcFields. Nothing remembers a filter decision.
+class TTable
+{
+public:
+    using FilterRecordEvent = std::function<void(TTable& dataSet, bool& Accept)>;
+    using CalcFieldsEvent = std::function<void(TTable& dataSet)>;
+
+    TTable();
+    ~TTable();
+    TTable(const TTable&) = delete;
+    TTable& operator=(const TTable&) = delete;
+
+    // Settings.
+    std::string TableName; // looked up in DatabaseName, or the working directory when empty
+    std::string DatabaseName;
+    bool ReadOnly = true;   // the only mode there is
+    bool Exclusive = false; // the file is always opened shared
+    FilterRecordEvent OnFilterRecord;
+    CalcFieldsEvent OnCalcFields;
+
+    const std::vector<TStringField*>& Fields() const { return fields_; }
+    TStringField* FindField(const std::string& name) const;
+
+    // Opening: throws on any failure and leaves the table closed, unless the failure came
+    // while the first records were read, after the table itself had opened.
+    void Open();
+    bool Active() const { return active_; }
+
+    bool Filtered() const { return filtered_; }
+    void SetFiltered(bool filtered);
+
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const { return active_ && bufferCount_ == 0; }
+
+    // The held records, in table order, for the bound views.
+    int RecordCount() const { return bufferCount_; }
+    int ActiveRecord() const { return activeRecord_; }
+    // Whether the current record is the first, or the last, record that the filter accepts.
+    bool AtFirstRecord() const;
+    bool AtLastRecord() const;
+    // A field's text in held record `row`.
+    const std::string& FieldText(int row, const TStringField& field);
+
+    // Called by data sources.
+    void AttachDataSource(TDataSource* source);
+    void DetachDataSource(TDataSource* source);
+    void RowsWantedChanged();
+
+private:
+    friend class TStringField;
+    struct RecordBuffer;
+
+    int AddField(TStringField* field);
+    const std::string& ReadField(const TStringField& field);
+    void WriteField(const TStringField& field, std::string_view value);
+    RecordBuffer* ActiveBuffer() const;
+
+    void OpenEngine();
+    void BindFields();
+    void CheckActive() const;
+    std::unique_ptr<RecordBuffer> NewBuffer() const;
+    std::int64_t RecordTotal() const;
+    int WantedBuffers() const;
+
+    // Reads the record at `position` into the scratch buffer; whether the filter accepts it.
+    bool Accepted(std::int64_t position);
+    // Reads from `position` in the direction of `step` until a record is accepted; its
+    // position, or -1. The accepted record is left in the scratch buffer.
+    std::int64_t Fetch(std::int64_t position, int step);
+    // Moves the scratch buffer into held slot `slot`.
+    void Hold(int slot);
+    void ReadFromStart();
+    void FillForward();
+    bool StepBackwardIntoWindow();
+    bool StepForward();
+    bool StepBackward();
+    void Notify(TDataEvent event);
+
+    std::vector<TStringField*> fields_;
+    std::unique_ptr<paradox::Table> engine_;
+    std::vector<int> engineFields_; // engine field of every stored field, -1 for calculated ones
+
+    std::vector<std::unique_ptr<RecordBuffer>> buffers_; // held records, [0, bufferCount_) valid
+    std::unique_ptr<RecordBuffer> scratch_;              // the record under test
+    RecordBuffer* override_ = nullptr;                   // the fields' record during a callback
+    int bufferCount_ = 0;
+    int activeRecord_ = 0;
+    bool atStart_ = false; // no accepted record before the first held one
+    bool atEnd_ = false;   // none after the last held one
+
+    std::vector<TDataSource*> sources_;
+    bool active_ = false;
+    bool filtered_ = false;
+    int disableCount_ = 0;
+    bool eof_ = true;
+    bool bof_ = true;
+};

@@ -1,0 +1,43 @@
+#include "QtCp1250.h"
+
+#include "Cp1250.h"
+
+#include <QList>
+
+namespace text {
+
+QString ToUnicode(std::string_view cp1250)
+{
+    QString out(static_cast<qsizetype>(cp1250.size()), Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (char c : cp1250)
+        *dst++ = QChar(Cp1250ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+qsizetype FirstUnencodable(const QString& unicode)
+{
+    const QList<uint> points = unicode.toUcs4();
+    qsizetype index = 0;
+    for (uint point : points) {
+        if (!UnicodeToCp1250(point))
+            return index;
+        index += point > 0xFFFF ? 2 : 1;
+    }
+    return -1;
+}
+
+std::optional<std::string> ToCp1250(const QString& unicode)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(unicode.size()));
+    for (uint point : unicode.toUcs4()) {
+        auto byte = UnicodeToCp1250(point);
+        if (!byte)
+            return std::nullopt;
+        out.push_back(static_cast<char>(*byte));
+    }
+    return out;
+}
+
+} // namespace text
