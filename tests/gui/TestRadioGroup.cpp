@@ -1,0 +1,81 @@
+#include "widgets/TRadioGroup.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+class TestRadioGroup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TRadioGroup> group_;
+    QList<QRadioButton*> options_;
+    int clicks_ = 0;
+
+private slots:
+    void init()
+    {
+        clicks_ = 0;
+        group_ = std::make_unique<TRadioGroup>(
+            QStringLiteral("Idiom zawiera"),
+            QStringList{QStringLiteral("określoną frazę"), QStringLiteral("podane wyrazy")});
+        group_->OnClick = [this](QObject* sender) {
+            QCOMPARE(sender, group_.get());
+            ++clicks_;
+        };
+        group_->SetItemIndex(1);
+        options_ = group_->findChildren<QRadioButton*>();
+        QCOMPARE(options_.size(), 2);
+        group_->show();
+        QVERIFY(QTest::qWaitForWindowActive(group_.get()));
+    }
+
+    void cleanup() { group_.reset(); }
+
+    void settingTheIndexRaisesNothing()
+    {
+        QCOMPARE(group_->ItemIndex(), 1);
+        group_->SetItemIndex(0);
+        QVERIFY(options_[0]->isChecked());
+        group_->SetItemIndex(-1);
+        QCOMPARE(group_->ItemIndex(), -1);
+        QVERIFY(!options_[0]->isChecked() && !options_[1]->isChecked());
+        group_->SetItemIndex(1);
+        QCOMPARE(group_->ItemIndex(), 1);
+        QCOMPARE(clicks_, 0);
+    }
+
+    void mouseClicksThatChangeTheSelection()
+    {
+        QTest::mouseClick(options_[1], Qt::LeftButton);
+        QCOMPARE(clicks_, 0);
+        QTest::mouseClick(options_[0], Qt::LeftButton);
+        QCOMPARE(group_->ItemIndex(), 0);
+        QCOMPARE(clicks_, 1);
+        QTest::mouseClick(options_[0], Qt::LeftButton);
+        QCOMPARE(clicks_, 1);
+
+        group_->SetItemIndex(-1);
+        QTest::mouseClick(options_[1], Qt::LeftButton);
+        QCOMPARE(group_->ItemIndex(), 1);
+        QCOMPARE(clicks_, 2);
+    }
+
+    void arrowKeysMoveTheSelection()
+    {
+        options_[1]->setFocus();
+        QTest::keyClick(options_[1], Qt::Key_Up);
+        QCOMPARE(group_->ItemIndex(), 0);
+        QVERIFY(options_[0]->hasFocus());
+        QCOMPARE(clicks_, 1);
+        QTest::keyClick(options_[0], Qt::Key_Down);
+        QCOMPARE(group_->ItemIndex(), 1);
+        QCOMPARE(clicks_, 2);
+        QTest::keyClick(options_[1], Qt::Key_Space);
+        QCOMPARE(clicks_, 2);
+    }
+};
+
+QTEST_MAIN(TestRadioGroup)
+#include "TestRadioGroup.moc"
