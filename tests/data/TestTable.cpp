@@ -1,0 +1,376 @@
+#include "Fixtures.h"
+#include "data/ErrorReport.h"
+#include "data/TDataSource.h"
+#include "data/TSession.h"
+#include "data/TStringField.h"
+#include "data/TTable.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+// The idiom table as the program defines it, over a table file in a temporary folder.
+struct IdiomTable {
+    TTable table;
+    TStringField idiom{table, "Idiom", 60};
+    TStringField meaning{table, "Znaczenie", 100};
+    TStringField opis{table, "Opis", 100, TFieldKind::Calculated};
+    TDataSource source{&table};
+    std::vector<TDataEvent> events;
+    int filterCalls = 0;
+    int calcCalls = 0;
+    std::string rejectPrefix; // the filter rejects idioms that start with this
+
+    explicit IdiomTable(int rows = 1)
+    {
+        table.TableName = "Plinor.db";
+        source.AddLink([this](TDataEvent e) { events.push_back(e); }, rows);
+        table.OnCalcFields = [this](TTable&) {
+            ++calcCalls;
+            opis.SetAsString(meaning.AsString());
+        };
+        table.OnFilterRecord = [this](TTable&, bool& Accept) {
+            ++filterCalls;
+            QVERIFY(Accept);
+            QVERIFY(opis.AsString().empty());
+            if (!rejectPrefix.empty())
+                Accept = idiom.AsString().rfind(rejectPrefix, 0) != 0;
+        };
+    }
+
+    std::vector<std::string> HeldIdioms()
+    {
+        std::vector<std::string> held;
+        for (int row = 0; row < table.RecordCount(); ++row)
+            held.push_back(table.FieldText(row, idiom));
+        return held;
+    }
+};
+
+std::vector<fixtures::Record> Numbered(int count)
+{
+    std::vector<fixtures::Record> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back({"idiom " + std::to_string(i), "meaning " + std::to_string(i)});
+    return records;
+}
+} // namespace
+
+class TestTable : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensByBareNameInWorkingDirectory();
+    void missingFileFailsUntilItAppears();
+    void openFailures_data();
+    void openFailures();
+    void widerFieldsReadWholeAndOpisIsCut();
+    void storedTextIsNotTrimmed();
+    void filterRunsOnlyOnReadsAndCalcOnlyAfterAcceptance();
+    void settingFilteredAgainGoesBackToFirstAccepted();
+    void noAcceptedRecordLeavesNoCurrentRecord();
+    void disableControlsNestsAndEnableSendsOneNotice();
+    void filterExceptionIsReportedAndAcceptCounts();
+    void calcErrorWhileOpeningLeavesTableOpen();
+    void navigationScrollsTheHeldWindow();
+    void lastAndMoveByThroughTheFilter();
+    void readOnlyFieldsRefuseWrites();
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+    std::vector<std::string> reported_;
+};
+
+void TestTable::init()
+{
+    QVERIFY(dir_.isValid());
+    previousDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    Session.RemoveAllPasswords();
+    Session.SetPasswordPrompt({});
+    reported_.clear();
+    SetErrorReporter([this](const std::string& message) { reported_.push_back(message); });
+}
+
+void TestTable::cleanup()
+{
+    QDir::setCurrent(previousDir_);
+    QFile::remove(dir_.filePath("Plinor.db"));
+}
+
+void TestTable::opensByBareNameInWorkingDirectory()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"Ani be, ani me", "Nic"}});
+    IdiomTable t;
+    QVERIFY(!t.table.Active());
+    t.table.Open();
+    QVERIFY(t.table.Active());
+    QCOMPARE(t.idiom.AsString(), std::string("Ani be, ani me"));
+    QCOMPARE(t.opis.AsString(), std::string("Nic"));
+    QCOMPARE(t.events, std::vector<TDataEvent>{TDataEvent::Opened});
+    t.table.Open(); // already open: nothing happens
+    QCOMPARE(t.events.size(), std::size_t(1));
+}
+
+void TestTable::missingFileFailsUntilItAppears()
+{
+    IdiomTable t;
+    QVERIFY_THROWS_EXCEPTION(std::exception, t.table.Open());
+    QVERIFY(!t.table.Active());
+    QCOMPARE(t.idiom.AsString(), std::string());
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"Kot", "Zwierz"}});
+    t.table.Open();
+    QVERIFY(t.table.Active());
+}
+
+void TestTable::openFailures_data()
+{
+    QTest::addColumn<QString>("tableName");
+    QTest::addColumn<bool>("numericIdiom");
+    QTest::addColumn<bool>("withMeaning");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("field missing") << "Plinor.db" << false << false << "Znaczenie";
+    QTest::newRow("idiom not a character field") << "Plinor.db" << true << true << "Idiom";
+    QTest::newRow("not a Paradox name") << "Plinor.txt" << false << true << "type";
+}
+
+void TestTable::openFailures()
+{
+    QFETCH(QString, tableName);
+    QFETCH(bool, numericIdiom);
+    QFETCH(bool, withMeaning);
+    QFETCH(QString, message);
+    paradox::WriterOptions options = fixtures::IdiomOptions();
+    std::vector<fixtures::Record> records{{"Kot", "Zwierz"}};
+    if (numericIdiom)
+        options.fields[0] = {"Idiom", paradox::kNumber, 8};
+    if (numericIdiom)
+        records[0][0] = std::string(8, '\0');
+    if (!withMeaning) {
+        options.fields.pop_back();
+        records[0].pop_back();
+    }
+    fixtures::WriteTable(dir_, tableName, options, records);
+    IdiomTable t;
+    t.table.TableName = tableName.toStdString();
+    try {
+        t.table.Open();
+        QFAIL("the table opened");
+    } catch (const std::exception& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(message), e.what());
+    }
+    QVERIFY(!t.table.Active());
+    QVERIFY(t.events.empty());
+}
+
+void TestTable::widerFieldsReadWholeAndOpisIsCut()
+{
+    paradox::WriterOptions options = fixtures::IdiomOptions();
+    options.fields = {fixtures::Alpha("IDIOM", 200), fixtures::Alpha("znaczenie", 250)};
+    const std::string longIdiom(150, 'i');
+    const std::string longMeaning = std::string(100, 'm') + "tail";
+    fixtures::WriteTable(dir_, "Plinor.db", options, {{longIdiom, longMeaning}, {"Kot", ""}});
+    IdiomTable t;
+    t.table.Open();
+    QCOMPARE(t.idiom.AsString(), longIdiom);
+    QCOMPARE(t.meaning.AsString(), longMeaning);
+    QCOMPARE(t.opis.AsString(), std::string(100, 'm'));
+    t.table.Next();
+    QCOMPARE(t.opis.AsString(), std::string());
+}
+
+void TestTable::storedTextIsNotTrimmed()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"   Kot w worku  ", " x "}});
+    IdiomTable t;
+    t.table.Open();
+    QCOMPARE(t.idiom.AsString(), std::string("   Kot w worku  "));
+    QCOMPARE(t.opis.AsString(), std::string(" x "));
+}
+
+void TestTable::filterRunsOnlyOnReadsAndCalcOnlyAfterAcceptance()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(),
+                         {{"a1", "m1"}, {"b2", "m2"}, {"a3", "m3"}, {"b4", "m4"}, {"a5", "m5"}});
+    IdiomTable t(2);
+    t.table.Open();
+    QCOMPARE(t.filterCalls, 0); // the filter is off until Filtered is set
+    QCOMPARE(t.calcCalls, 2);   // the two records the view holds
+
+    t.rejectPrefix = "a";
+    t.filterCalls = t.calcCalls = 0;
+    t.table.SetFiltered(true);
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"b2", "b4"}));
+    QCOMPARE(t.filterCalls, 4); // read a1..b4: enough to fill two rows, no more
+    QCOMPARE(t.calcCalls, 2);
+    QCOMPARE(t.opis.AsString(), std::string("m2"));
+
+    // Nothing remembers a decision: new criteria judge the very next read.
+    t.rejectPrefix = "b";
+    t.table.First();
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"a1", "a3"}));
+}
+
+void TestTable::settingFilteredAgainGoesBackToFirstAccepted()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(6));
+    IdiomTable t;
+    t.table.Open();
+    t.table.SetFiltered(true);
+    t.table.MoveBy(3);
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 3"));
+    t.table.SetFiltered(true);
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 0"));
+    QVERIFY(t.table.Filtered());
+    QVERIFY(t.table.Bof());
+}
+
+void TestTable::noAcceptedRecordLeavesNoCurrentRecord()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(50));
+    IdiomTable t(20);
+    t.table.Open();
+    t.rejectPrefix = "idiom";
+    t.filterCalls = t.calcCalls = 0;
+    t.table.SetFiltered(true);
+    QCOMPARE(t.filterCalls, 50);
+    QCOMPARE(t.calcCalls, 0);
+    QVERIFY(t.table.IsEmpty());
+    QVERIFY(t.table.Eof() && t.table.Bof());
+    QCOMPARE(t.idiom.AsString(), std::string());
+    QCOMPARE(t.opis.AsString(), std::string());
+    t.table.Next();
+    t.table.Prior();
+    QVERIFY(t.table.IsEmpty());
+}
+
+void TestTable::disableControlsNestsAndEnableSendsOneNotice()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(5));
+    IdiomTable t;
+    t.table.Open();
+    t.events.clear();
+    t.table.DisableControls();
+    t.table.DisableControls();
+    t.table.SetFiltered(true);
+    t.table.First();
+    t.table.Next();
+    t.table.EnableControls();
+    QVERIFY(t.events.empty());
+    t.table.EnableControls();
+    QCOMPARE(t.events, std::vector<TDataEvent>{TDataEvent::DataSetChanged});
+    t.table.EnableControls(); // unbalanced: no effect
+    QCOMPARE(t.events.size(), std::size_t(1));
+    t.table.Next();
+    QCOMPARE(t.events.back(), TDataEvent::RecordMoved);
+}
+
+void TestTable::filterExceptionIsReportedAndAcceptCounts()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"keep", "1"}, {"drop", "2"}, {"x", "3"}});
+    IdiomTable t(3);
+    t.table.OnFilterRecord = [&t](TTable&, bool& Accept) {
+        if (t.idiom.AsString() == "drop") {
+            Accept = false;
+            throw std::runtime_error("filter failed after rejecting");
+        }
+        if (t.idiom.AsString() == "keep")
+            throw std::runtime_error("filter failed before deciding");
+    };
+    t.table.Open();
+    t.table.SetFiltered(true);
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"keep", "x"}));
+    QCOMPARE(reported_, (std::vector<std::string>{"filter failed before deciding", "filter failed after rejecting"}));
+}
+
+void TestTable::calcErrorWhileOpeningLeavesTableOpen()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(3));
+    IdiomTable t;
+    bool fail = true;
+    t.table.OnCalcFields = [&](TTable&) {
+        if (fail)
+            throw std::runtime_error("calculation failed");
+        t.opis.SetAsString(t.meaning.AsString());
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.table.Open());
+    QVERIFY(t.table.Active());
+    fail = false;
+    t.table.First();
+    QCOMPARE(t.opis.AsString(), std::string("meaning 0"));
+}
+
+void TestTable::navigationScrollsTheHeldWindow()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(7));
+    IdiomTable t(3);
+    t.table.Open();
+    t.rejectPrefix = "idiom 2"; // accepted: 0 1 3 4 5 6
+    t.table.SetFiltered(true);
+    QVERIFY(t.table.AtFirstRecord());
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"idiom 0", "idiom 1", "idiom 3"}));
+    t.table.Next();
+    t.table.Next();
+    QCOMPARE(t.table.ActiveRecord(), 2);
+    QVERIFY(!t.table.AtFirstRecord() && !t.table.AtLastRecord());
+    t.table.Next();
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"idiom 1", "idiom 3", "idiom 4"}));
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 4"));
+    t.table.Next();
+    t.table.Next();
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 6"));
+    t.table.Next();
+    QVERIFY(t.table.Eof());
+    QVERIFY(t.table.AtLastRecord());
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 6"));
+    for (int i = 0; i < 4; ++i)
+        t.table.Prior();
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"idiom 1", "idiom 3", "idiom 4"}));
+    QCOMPARE(t.table.ActiveRecord(), 0);
+    t.table.Prior();
+    t.table.Prior();
+    QVERIFY(t.table.Bof());
+    QVERIFY(t.table.AtFirstRecord());
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 0"));
+
+    // A view that wants more rows gets them, and fewer keeps the current record held.
+    t.source.AddLink({}, 5);
+    QCOMPARE(t.table.RecordCount(), 5);
+    t.table.MoveBy(4);
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 5"));
+}
+
+void TestTable::lastAndMoveByThroughTheFilter()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(10));
+    IdiomTable t(4);
+    t.table.Open();
+    t.rejectPrefix = "idiom 9";
+    t.table.SetFiltered(true);
+    t.table.Last();
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 8"));
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"idiom 5", "idiom 6", "idiom 7", "idiom 8"}));
+    QVERIFY(t.table.AtLastRecord());
+    QCOMPARE(t.table.MoveBy(-6), -6);
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 2"));
+    QCOMPARE(t.table.MoveBy(-5), -2);
+    QVERIFY(t.table.AtFirstRecord());
+}
+
+void TestTable::readOnlyFieldsRefuseWrites()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(1));
+    IdiomTable t;
+    t.table.Open();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.idiom.SetAsString("changed"));
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 0"));
+}
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "TestTable.moc"
