@@ -90,7 +90,7 @@ void TestMatching::matching_data()
     const QString kupowac = QStringLiteral("Kupować kota w worku");
     QTest::newRow("prefix of a word") << kupowac << "kot" << true << false;
     QTest::newRow("whole words in any order") << kupowac << "worku kota" << false << true;
-    QTest::newRow("repeated word") << kupowac << "kota kota" << true << true;
+    QTest::newRow("repeated word") << kupowac << "kota kota" << false << true;
     QTest::newRow("one word missing") << kupowac << "kota pies" << false << false;
     QTest::newRow("tabs and runs of spaces") << kupowac << "kota\t\tw   worku" << false << true;
     QTest::newRow("two spaces in a phrase") << kupowac << "kota  w" << false << true;
