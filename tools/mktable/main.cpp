@@ -11,6 +11,7 @@
 #include "paradox/Writer.h"
 #include "text/QtCp1250.h"
 
+#include <QList>
 #include <QString>
 #include <QStringDecoder>
 

@@ -1,0 +1,79 @@
+#include "paradox/Cipher.h"
+
+#include <QTest>
+
+#include <random>
+#include <string>
+#include <vector>
+
+class TestCipher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checksum_data();
+    void checksum();
+    void longPasswordIsCutTo255Bytes();
+    void blockRoundTrip_data();
+    void blockRoundTrip();
+};
+
+void TestCipher::checksum_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<quint32>("expected");
+    // Keys of genuine tables and of a table written by pxlib.
+    QTest::newRow("deneme") << QByteArray("deneme") << 0xDDBD0E3Du;
+    QTest::newRow("123") << QByteArray("123") << 0x0A25E09Au;
+    QTest::newRow("Deneme: case matters") << QByteArray("Deneme") << 0x710E46E8u;
+    QTest::newRow("password") << QByteArray("password") << 0x73BC0DF9u;
+    QTest::newRow("abcdefghijk") << QByteArray("abcdefghijk") << 0xAD30E9E9u;
+    QTest::newRow("empty: not encrypted") << QByteArray() << 0u;
+}
+
+void TestCipher::checksum()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(quint32, expected);
+    QCOMPARE(paradox::PasswordChecksum(password.toStdString()), expected);
+}
+
+void TestCipher::longPasswordIsCutTo255Bytes()
+{
+    std::string password(300, 'x');
+    for (std::size_t i = 0; i < password.size(); ++i)
+        password[i] = static_cast<char>('a' + i % 26);
+    const std::uint32_t cut = paradox::PasswordChecksum(password.substr(0, 255));
+    QCOMPARE(paradox::PasswordChecksum(password), cut);
+    QVERIFY(paradox::PasswordChecksum(password.substr(0, 254)) != cut);
+}
+
+void TestCipher::blockRoundTrip_data()
+{
+    QTest::addColumn<quint32>("key");
+    QTest::addColumn<quint32>("blockNumber");
+    QTest::addColumn<int>("size");
+    QTest::newRow("first block, 2 KiB") << 0xAD30E9E9u << 1u << 2048;
+    QTest::newRow("block 300 wraps d, 32 KiB") << 0x0A25E09Au << 300u << 32768;
+    QTest::newRow("one chunk, key with zero bytes") << 0x01000000u << 65535u << 256;
+}
+
+void TestCipher::blockRoundTrip()
+{
+    QFETCH(quint32, key);
+    QFETCH(quint32, blockNumber);
+    QFETCH(int, size);
+    std::mt19937 random(blockNumber);
+    std::vector<std::uint8_t> plain(static_cast<std::size_t>(size));
+    for (auto& b : plain)
+        b = static_cast<std::uint8_t>(random());
+
+    std::vector<std::uint8_t> block = plain;
+    paradox::EncryptBlock(block.data(), block.size(), key, blockNumber);
+    QVERIFY(block != plain);
+    paradox::DecryptBlock(block.data(), block.size(), key, blockNumber);
+    QVERIFY(block == plain);
+}
+
+QTEST_APPLESS_MAIN(TestCipher)
+#include "TestCipher.moc"
