@@ -1,5 +1,6 @@
 #include "TComboEdit.h"
 
+#include "Cp1250Validator.h"
 #include "Resources.h"
 #include "VirtualKey.h"
 #include "text/QtCp1250.h"
@@ -7,25 +8,11 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
-#include <QValidator>
 
 namespace {
 
 constexpr int kVkReturn = 13;
 constexpr int kVkDown = 40;
-
-// Refuses every edit that would bring in a character Windows-1250 lacks; the line edit
-// then keeps its previous text and cursor.
-class Cp1250Validator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override
-    {
-        return text::FirstUnencodable(input) < 0 ? Acceptable : Invalid;
-    }
-};
 
 } // namespace
 

@@ -1,0 +1,419 @@
+#include "TDBGrid.h"
+
+#include "DBGridModel.h"
+#include "IndicatorHeader.h"
+#include "data/ErrorReport.h"
+#include "data/TDataSource.h"
+#include "data/TTable.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The vertical scroll bar's places.
+constexpr int kBarTop = 0;
+constexpr int kBarPageUp = 1;
+constexpr int kBarMiddle = 2;
+constexpr int kBarPageDown = 3;
+constexpr int kBarBottom = 4;
+
+constexpr int kWheelStep = 120;
+
+} // namespace
+
+TDBGrid::TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleFont, QWidget* parent)
+    : QTableView(parent), model_(new TDBGridModel(this))
+{
+    setVerticalHeader(new TIndicatorHeader(this));
+    setModel(model_);
+    setFont(cellFont);
+    horizontalHeader()->setFont(titleFont);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    setShowGrid(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setFocusPolicy(Qt::StrongFocus);
+    verticalScrollBar()->setTracking(false);
+    verticalScrollBar()->installEventFilter(this);
+    UpdateRowHeight();
+    SetDataSource(source);
+}
+
+TDBGrid::~TDBGrid()
+{
+    SetDataSource(nullptr);
+}
+
+void TDBGrid::SetDataSource(TDataSource* source)
+{
+    if (source_)
+        source_->RemoveLink(link_);
+    source_ = source;
+    link_ = 0;
+    if (source_)
+        link_ = source_->AddLink([this](TDataEvent) { DataChanged(); }, VisibleRowCount());
+    FitAutoColumns();
+    DataChanged();
+}
+
+void TDBGrid::AddColumn(const std::string& fieldName, const QString& title, int width)
+{
+    model_->AddColumn({fieldName, title.isEmpty() ? QString::fromStdString(fieldName) : title});
+    const int column = model_->columnCount() - 1;
+    if (width > 0) {
+        setColumnWidth(column, width);
+    } else {
+        const TTable* table = Table();
+        const TStringField* field = table ? table->FindField(fieldName) : nullptr;
+        autoWidths_.push_back({column, field ? field->Size() : 0});
+        FitAutoColumns();
+    }
+    DataChanged();
+}
+
+int TDBGrid::VisibleRowCount() const
+{
+    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
+    return std::max(viewport()->height() / rowHeight, 1);
+}
+
+TTable* TDBGrid::Table() const
+{
+    return source_ ? source_->DataSet() : nullptr;
+}
+
+bool TDBGrid::Browsing() const
+{
+    const TTable* table = Table();
+    return table && table->Active();
+}
+
+void TDBGrid::DataChanged()
+{
+    try {
+        model_->Refresh(Table());
+    } catch (...) {
+        ReportCurrentException();
+    }
+    ShowCurrent();
+    SyncScrollBar();
+    verticalHeader()->viewport()->update();
+    viewport()->update();
+}
+
+void TDBGrid::ShowCurrent()
+{
+    const int row = model_->CurrentRow();
+    currentColumn_ = std::clamp(currentColumn_, 0, std::max(model_->columnCount() - 1, 0));
+    const QModelIndex current = row >= 0 ? model_->index(row, currentColumn_) : QModelIndex();
+    if (current.isValid())
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clear();
+}
+
+// Where the table stands, as one of the bar's three places; no bar while the table is
+// closed. Moving the bar here scrolls nothing (see scrollContentsBy).
+void TDBGrid::SyncScrollBar()
+{
+    const TTable* table = Table();
+    setVerticalScrollBarPolicy(Browsing() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (!Browsing())
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(kBarTop, kBarBottom);
+    bar->setPageStep(1);
+    int place = kBarMiddle;
+    if (table->IsEmpty() || table->AtFirstRecord())
+        place = kBarTop;
+    else if (table->AtLastRecord())
+        place = kBarBottom;
+    bar->setValue(place);
+    bar->setSliderPosition(place);
+}
+
+void TDBGrid::UpdateRowCount()
+{
+    if (source_)
+        source_->SetLinkRows(link_, VisibleRowCount());
+}
+
+void TDBGrid::UpdateRowHeight()
+{
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+}
+
+void TDBGrid::FitAutoColumns()
+{
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics titles(horizontalHeader()->font());
+    for (const AutoWidth& column : autoWidths_) {
+        const int fitted = column.size * cells.horizontalAdvance(QLatin1Char('0')) + 4;
+        const int title = titles.horizontalAdvance(model_->ColumnAt(column.column).title) + 4;
+        setColumnWidth(column.column, std::max(fitted, title));
+    }
+}
+
+template <typename Action> void TDBGrid::Navigate(Action action)
+{
+    TTable* table = Table();
+    if (!table || !table->Active())
+        return;
+    try {
+        action(*table);
+    } catch (...) {
+        ReportCurrentException();
+    }
+    // The table tells nothing when it did not move; the bar must still leave a half-done move.
+    SyncScrollBar();
+}
+
+void TDBGrid::MoveColumn(int visualColumn)
+{
+    const int count = model_->columnCount();
+    if (count == 0)
+        return;
+    currentColumn_ = horizontalHeader()->logicalIndex(std::clamp(visualColumn, 0, count - 1));
+    ShowCurrent();
+}
+
+void TDBGrid::Tab(bool forward)
+{
+    const int count = model_->columnCount();
+    if (!Browsing() || count == 0)
+        return;
+    int visual = horizontalHeader()->visualIndex(currentColumn_) + (forward ? 1 : -1);
+    if (visual >= count) {
+        Navigate([](TTable& table) { table.Next(); });
+        visual = 0;
+    } else if (visual < 0) {
+        Navigate([](TTable& table) { table.Prior(); });
+        visual = count - 1;
+    }
+    MoveColumn(visual);
+}
+
+void TDBGrid::Wheel(int angleDelta)
+{
+    wheelDelta_ += angleDelta;
+    while (wheelDelta_ >= kWheelStep) {
+        wheelDelta_ -= kWheelStep;
+        Navigate([](TTable& table) { table.Prior(); });
+    }
+    while (wheelDelta_ <= -kWheelStep) {
+        wheelDelta_ += kWheelStep;
+        Navigate([](TTable& table) { table.Next(); });
+    }
+}
+
+bool TDBGrid::event(QEvent* event)
+{
+    // Tab and Shift+Tab never take the focus out of the grid.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            Tab(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            event->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void TDBGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!Browsing()) {
+        event->ignore();
+        return;
+    }
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int page = VisibleRowCount();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        Navigate([](TTable& table) { table.Prior(); });
+        break;
+    case Qt::Key_Down:
+        Navigate([](TTable& table) { table.Next(); });
+        break;
+    case Qt::Key_PageUp:
+        Navigate([page](TTable& table) { table.MoveBy(-page); });
+        break;
+    case Qt::Key_PageDown:
+        Navigate([page](TTable& table) { table.MoveBy(page); });
+        break;
+    case Qt::Key_Home:
+        if (ctrl)
+            Navigate([](TTable& table) { table.First(); });
+        else
+            MoveColumn(0);
+        break;
+    case Qt::Key_End:
+        if (ctrl)
+            Navigate([](TTable& table) { table.Last(); });
+        else
+            MoveColumn(model_->columnCount() - 1);
+        break;
+    case Qt::Key_Left:
+        MoveColumn(horizontalHeader()->visualIndex(currentColumn_) - 1);
+        break;
+    case Qt::Key_Right:
+        MoveColumn(horizontalHeader()->visualIndex(currentColumn_) + 1);
+        break;
+    default:
+        // Nothing edits, and typing must not jump to a row the table does not stand on.
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TDBGrid::wheelEvent(QWheelEvent* event)
+{
+    if (event->angleDelta().y() == 0) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    Wheel(event->angleDelta().y());
+    event->accept();
+}
+
+void TDBGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid())
+        return;
+    currentColumn_ = index.column();
+    const int distance = index.row() - model_->CurrentRow();
+    if (distance != 0)
+        Navigate([distance](TTable& table) { table.MoveBy(distance); });
+    ShowCurrent();
+}
+
+// The mouse only picks the current record: no dragging out selections, no editing.
+void TDBGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TDBGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TDBGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    UpdateRowCount();
+}
+
+void TDBGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        UpdateRowHeight();
+        FitAutoColumns();
+        UpdateRowCount();
+    }
+}
+
+bool TDBGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // The wheel over the scroll bar moves record by record, as over the cells.
+    if (watched == verticalScrollBar() && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// The rows always fill the view from the top; only sideways scrolling moves the cells.
+void TDBGrid::scrollContentsBy(int dx, int)
+{
+    QTableView::scrollContentsBy(dx, 0);
+}
+
+void TDBGrid::updateGeometries()
+{
+    // The view sets the bar for its own row scrolling; keep its offset at the first row and
+    // put back the three places afterwards.
+    verticalScrollBar()->setValue(0);
+    QTableView::updateGeometries();
+    SyncScrollBar();
+}
+
+void TDBGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    SyncScrollBar();
+}
+
+void TDBGrid::verticalScrollbarAction(int action)
+{
+    const QScrollBar* bar = verticalScrollBar();
+    const int page = VisibleRowCount();
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        Navigate([](TTable& table) { table.Next(); });
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        Navigate([](TTable& table) { table.Prior(); });
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        Navigate([page](TTable& table) { table.MoveBy(page); });
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        Navigate([page](TTable& table) { table.MoveBy(-page); });
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        Navigate([](TTable& table) { table.First(); });
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        Navigate([](TTable& table) { table.Last(); });
+        break;
+    case QAbstractSlider::SliderMove:
+        if (bar->isSliderDown())
+            return; // still dragging
+        switch (bar->sliderPosition()) {
+        case kBarTop:
+            Navigate([](TTable& table) { table.First(); });
+            break;
+        case kBarPageUp:
+            Navigate([page](TTable& table) { table.MoveBy(-page); });
+            break;
+        case kBarPageDown:
+            Navigate([page](TTable& table) { table.MoveBy(page); });
+            break;
+        case kBarBottom:
+            Navigate([](TTable& table) { table.Last(); });
+            break;
+        default:
+            SyncScrollBar();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TDBGrid::verticalScrollbarValueChanged(int) {}

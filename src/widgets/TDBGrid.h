@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QTableView>
+
+#include <string>
+
+class TDataSource;
+class TDBGridModel;
+class TTable;
+
+// A read-only grid over the records of a data source's table: a title row, an indicator
+// column with an arrow on the current record, one column per added field.
+//
+// The grid asks the table for exactly as many records as fill its rows and moves the
+// table's current record with the keys, the mouse wheel and clicks. Since the table never
+// counts its records, the vertical scroll bar has three places only: top on the first
+// record, bottom on the last, the middle elsewhere.
+//
+// Destroy the grid, or bind it to nothing, before its data source goes.
+class TDBGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleFont, QWidget* parent = nullptr);
+    ~TDBGrid() override;
+
+    TDataSource* DataSource() const { return source_; }
+    void SetDataSource(TDataSource* source);
+
+    // Appends a column for the field. The title defaults to the field's name; a width of 0
+    // fits the field's size in characters of the cell font, and at least the title.
+    void AddColumn(const std::string& fieldName, const QString& title = {}, int width = 0);
+
+    // How many records fill the rows (at least one).
+    int VisibleRowCount() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+protected slots:
+    void verticalScrollbarAction(int action) override;
+    void verticalScrollbarValueChanged(int value) override;
+
+private:
+    struct AutoWidth
+    {
+        int column;
+        int size; // characters
+    };
+
+    TTable* Table() const;
+    bool Browsing() const; // the table is open
+    void DataChanged();
+    void ShowCurrent();
+    void SyncScrollBar();
+    void UpdateRowCount();
+    void UpdateRowHeight();
+    void FitAutoColumns();
+    void MoveColumn(int visualColumn);
+    void Tab(bool forward);
+    void Wheel(int angleDelta);
+    template <typename Action> void Navigate(Action action);
+
+    TDataSource* source_ = nullptr;
+    int link_ = 0;
+    TDBGridModel* model_;
+    std::vector<AutoWidth> autoWidths_;
+    int currentColumn_ = 0; // logical
+    int wheelDelta_ = 0;
+};

@@ -1,0 +1,68 @@
+#include "TDBText.h"
+
+#include "data/ErrorReport.h"
+#include "data/TDataSource.h"
+#include "data/TTable.h"
+#include "text/QtCp1250.h"
+
+#include <QEvent>
+
+TDBText::TDBText(TDataSource* source, std::string fieldName, QWidget* parent)
+    : QLabel(parent), fieldName_(std::move(fieldName))
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    SetDataSource(source);
+    DataChanged();
+}
+
+TDBText::~TDBText()
+{
+    SetDataSource(nullptr);
+}
+
+void TDBText::SetDataSource(TDataSource* source)
+{
+    if (source_)
+        source_->RemoveLink(link_);
+    source_ = source;
+    link_ = 0;
+    if (source_)
+        link_ = source_->AddLink([this](TDataEvent) { DataChanged(); });
+    DataChanged();
+}
+
+void TDBText::SetDataField(std::string fieldName)
+{
+    fieldName_ = std::move(fieldName);
+    DataChanged();
+}
+
+void TDBText::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Fit();
+}
+
+void TDBText::DataChanged()
+{
+    QString shown;
+    TTable* table = source_ ? source_->DataSet() : nullptr;
+    if (table && table->Active() && !table->IsEmpty()) {
+        if (const TStringField* field = table->FindField(fieldName_)) {
+            try {
+                shown = text::ToUnicode(field->AsString());
+            } catch (...) {
+                ReportCurrentException();
+            }
+        }
+    }
+    setText(shown);
+    Fit();
+}
+
+void TDBText::Fit()
+{
+    resize(sizeHint());
+}
