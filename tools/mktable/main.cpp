@@ -57,7 +57,7 @@ std::string ReadWholeFile(const std::string& path)
 // UTF-8 to Windows-1250, refusing what does not convert; `what` names the text in messages.
 std::string ToCp1250(std::string_view utf8, const std::string& what)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString unicode = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     if (decoder.hasError())
         throw Failure(what + " is not valid UTF-8");
