@@ -1,0 +1,82 @@
+#include "IdiomTable.h"
+#include "widgets/TDBText.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestDBText : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<IdiomTable> data_;
+    std::unique_ptr<QWidget> panel_;
+    TDBText* idiomText_ = nullptr;
+    TDBText* opisText_ = nullptr;
+
+    void Bind(const std::vector<fixtures::Record>& records)
+    {
+        data_ = std::make_unique<IdiomTable>(records);
+        panel_ = std::make_unique<QWidget>();
+        panel_->resize(120, 40);
+        idiomText_ = new TDBText(&data_->source, "Idiom", panel_.get());
+        opisText_ = new TDBText(&data_->source, "Opis", panel_.get());
+        opisText_->move(0, 20);
+        panel_->show();
+    }
+
+private slots:
+    void cleanup()
+    {
+        panel_.reset(); // the labels go before their data source
+        data_.reset();
+    }
+
+    void emptyWhileClosedThenFollowsTheCurrentRecord()
+    {
+        Bind({{"Kot w worku", "Co\x9C nieznanego"}, {"Ani be, ani me", "Nic"}});
+        QVERIFY(idiomText_->text().isEmpty());
+        QVERIFY(opisText_->text().isEmpty());
+
+        data_->table.Open();
+        QCOMPARE(idiomText_->text(), QStringLiteral("Kot w worku"));
+        QCOMPARE(opisText_->text(), QStringLiteral("Coś nieznanego"));
+
+        data_->table.Next();
+        QCOMPARE(idiomText_->text(), QStringLiteral("Ani be, ani me"));
+        QCOMPARE(opisText_->text(), QStringLiteral("Nic"));
+
+        data_->Search("Kot");
+        QCOMPARE(idiomText_->text(), QStringLiteral("Ani be, ani me"));
+
+        data_->Search("A");
+        QCOMPARE(idiomText_->text(), QStringLiteral("Kot w worku"));
+    }
+
+    void emptyWithoutACurrentRecord()
+    {
+        Bind({{"Kot w worku", "Co\x9C nieznanego"}});
+        data_->table.Open();
+        data_->Search("Kot");
+        QVERIFY(data_->table.IsEmpty());
+        QVERIFY(idiomText_->text().isEmpty());
+        QVERIFY(opisText_->text().isEmpty());
+    }
+
+    void showsAmpersandAndLongTextWhole()
+    {
+        const std::string longMeaning(100, 'm');
+        Bind({{"Raz & dwa", longMeaning}});
+        data_->table.Open();
+        QCOMPARE(idiomText_->text(), QStringLiteral("Raz & dwa"));
+        // The width is that of the whole text, "&" included: no accelerator, no ellipsis.
+        QVERIFY(idiomText_->width() >=
+                idiomText_->fontMetrics().horizontalAdvance(QStringLiteral("Raz & dwa")));
+        QCOMPARE(opisText_->text(), QString(100, QLatin1Char('m')));
+        QVERIFY(opisText_->width() >= opisText_->fontMetrics().horizontalAdvance(opisText_->text()));
+        QVERIFY(opisText_->width() > panel_->width());
+    }
+};
+
+QTEST_MAIN(TestDBText)
+#include "TestDBText.moc"
