@@ -6,7 +6,8 @@
 namespace paradox {
 
 // Every fault of the engine: a missing or unreadable file, a malformed table, a wrong password.
-class Error : public std::runtime_error {
+class Error : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -43,7 +43,7 @@ private:
 };
 
 // Read-only and without any lock, so that other programs keep full use of the file.
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path)
+Buffer ReadFile(const std::filesystem::path& path)
 {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -61,7 +61,8 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path)
     if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize)
         throw Error(Quoted(path) + " is too large to be a Paradox table");
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    Buffer bytes;
+    bytes.resize(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
@@ -94,7 +95,9 @@ bool SameName(std::string_view a, std::string_view b)
 
 Table::Table(const std::filesystem::path& path) : Table(ReadFile(path)) {}
 
-Table::Table(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)), header_(ParseHeader(bytes_))
+Table::Table(std::vector<std::uint8_t> bytes) : Table(Buffer(bytes.begin(), bytes.end())) {}
+
+Table::Table(Buffer bytes) : bytes_(std::move(bytes)), header_(ParseHeader(bytes_))
 {
     recode_ = text::RecodeToCp1250(header_.codePage);
     // Block numbers are 16-bit: anything after block 65535 cannot be reached.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Buffer.h"
 #include "Header.h"
 #include "text/CodePage.h"
 
@@ -45,11 +46,12 @@ public:
     void ReadAlpha(std::uint32_t record, int field, std::string& out) const;
 
 private:
+    explicit Table(Buffer bytes);
     const FieldDescriptor& AlphaField(int field) const;
     void DecryptBlocks();
     void WalkChain();
 
-    std::vector<std::uint8_t> bytes_;
+    Buffer bytes_;
     Header header_;
     const text::ByteMap* recode_ = nullptr; // null when the code page is Windows-1250 already
     std::size_t wholeBlocks_ = 0;           // data blocks that lie entirely inside the file

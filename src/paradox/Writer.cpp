@@ -172,85 +172,136 @@ void Writer::Add(const std::vector<std::string>& values)
                     std::to_string(values.size()));
     if (recordCount_ == UINT32_MAX)
         throw Error("too many records");
-    const std::size_t start = records_.size();
-    records_.resize(start + recordSize_);
-    std::uint8_t* record = records_.data() + start;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const WriterField& f = options_.fields[i];
         const std::uint32_t width = FieldWidth(f.type, f.size);
-        if (values[i].size() > width) {
-            records_.resize(start);
+        if (values[i].size() > width)
             throw Error("a value of " + std::to_string(values[i].size()) + " bytes does not fit field " +
                         Quoted(f.name) + " of " + std::to_string(width));
-        }
+    }
+    const std::size_t start = records_.size();
+    records_.resize(start + recordSize_);
+    std::uint8_t* record = records_.data() + start;
+    std::memset(record, 0, recordSize_); // the padding of every value
+    for (std::size_t i = 0; i < values.size(); ++i) {
         std::memcpy(record, values[i].data(), values[i].size());
-        record += width;
+        record += FieldWidth(options_.fields[i].type, options_.fields[i].size);
     }
     ++recordCount_;
 }
 
-std::vector<std::uint8_t> Writer::Finish() const
+void Writer::Produce(const std::function<void(const std::uint8_t*, std::size_t)>& sink) const
 {
     const WriterOptions& o = options_;
     const Geometry g = ChooseGeometry(o, recordSize_, recordCount_);
     const std::size_t used = HeaderBytesUsed(o);
     const std::size_t headerSize = o.version > layout::kMinVersion ? RoundUp(used, kHeaderRounding) : used;
 
-    std::vector<std::uint8_t> file(headerSize + g.blocks * g.blockSize);
-    WriteHeader(file.data(), o, recordSize_, headerSize, used, g, recordCount_);
+    std::vector<std::uint8_t> header(headerSize);
+    WriteHeader(header.data(), o, recordSize_, headerSize, used, g, recordCount_);
+    sink(header.data(), header.size());
 
     const std::uint32_t key = PasswordChecksum(o.password);
+    std::vector<std::uint8_t> block(g.blockSize);
     std::size_t written = 0;
     for (std::size_t n = 1; n <= g.blocks; ++n) {
-        std::uint8_t* block = file.data() + headerSize + (n - 1) * g.blockSize;
         const std::size_t count = std::min(g.recordsPerBlock, recordCount_ - written);
-        bytes::PutU16(block, static_cast<std::uint16_t>(n < g.blocks ? n + 1 : 0));
-        bytes::PutU16(block + 2, static_cast<std::uint16_t>(n - 1));
-        bytes::PutU16(block + 4, static_cast<std::uint16_t>((count - 1) * recordSize_));
-        std::memcpy(block + layout::kBlockHeaderSize, records_.data() + written * recordSize_,
+        std::fill(block.begin(), block.end(), 0);
+        bytes::PutU16(block.data(), static_cast<std::uint16_t>(n < g.blocks ? n + 1 : 0));
+        bytes::PutU16(block.data() + 2, static_cast<std::uint16_t>(n - 1));
+        bytes::PutU16(block.data() + 4, static_cast<std::uint16_t>((count - 1) * recordSize_));
+        std::memcpy(block.data() + layout::kBlockHeaderSize, records_.data() + written * recordSize_,
                     count * recordSize_);
         written += count;
         if (key != 0)
-            EncryptBlock(block, g.blockSize, key, static_cast<std::uint32_t>(n));
+            EncryptBlock(block.data(), block.size(), key, static_cast<std::uint32_t>(n));
+        sink(block.data(), block.size());
     }
+}
+
+std::vector<std::uint8_t> Writer::Finish() const
+{
+    std::vector<std::uint8_t> file;
+    Produce([&](const std::uint8_t* data, std::size_t size) { file.insert(file.end(), data, data + size); });
     return file;
 }
 
+namespace {
+
+// Writes a file through a staging buffer, so that a table of many small blocks costs few
+// system calls and never a second copy of the whole table in memory.
+class FileSink
+{
+public:
+    FileSink(int fd) : fd_(fd) { staging_.reserve(kStagingSize); }
+
+    // False, with errno set, when the system refused the data.
+    bool Put(const std::uint8_t* data, std::size_t size)
+    {
+        if (staging_.size() + size > kStagingSize && !Flush())
+            return false;
+        if (size >= kStagingSize)
+            return WriteAll(data, size);
+        staging_.insert(staging_.end(), data, data + size);
+        return true;
+    }
+
+    bool Flush()
+    {
+        const bool ok = WriteAll(staging_.data(), staging_.size());
+        staging_.clear();
+        return ok;
+    }
+
+private:
+    static constexpr std::size_t kStagingSize = std::size_t{1} << 20;
+
+    bool WriteAll(const std::uint8_t* data, std::size_t size) const
+    {
+        while (size > 0) {
+            const ssize_t put = ::write(fd_, data, size);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            data += put;
+            size -= static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+
+    int fd_;
+    std::vector<std::uint8_t> staging_;
+};
+
+} // namespace
+
 void Writer::Save(const std::filesystem::path& path) const
 {
-    const std::vector<std::uint8_t> file = Finish();
     std::string temp = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         throw Error("cannot create a file beside \"" + path.string() + "\": " + std::strerror(errno));
 
-    auto fail = [&](const char* what) {
-        const std::string reason = std::strerror(errno);
+    bool ok = true;
+    try {
+        FileSink sink(fd);
+        Produce([&](const std::uint8_t* data, std::size_t size) { ok = ok && sink.Put(data, size); });
+        ok = ok && sink.Flush() && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    } catch (...) {
         ::close(fd);
         ::unlink(temp.c_str());
-        throw Error(std::string("cannot ") + what + " \"" + path.string() + "\": " + reason);
-    };
-    std::size_t done = 0;
-    while (done < file.size()) {
-        const ssize_t put = ::write(fd, file.data() + done, file.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            fail("write");
-        done += static_cast<std::size_t>(put);
+        throw;
     }
-    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)
-        fail("write");
-    if (::close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temp.c_str());
-        throw Error("cannot write \"" + path.string() + "\": " + reason);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::unlink(temp.c_str());
-        throw Error("cannot write \"" + path.string() + "\": " + reason);
-    }
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        return;
+    ::unlink(temp.c_str());
+    throw Error("cannot write \"" + path.string() + "\": " + std::strerror(error));
 }
 
 } // namespace paradox

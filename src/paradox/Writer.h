@@ -2,34 +2,40 @@
 
 // Writes Paradox .DB tables: for the table builder tool and for test fixtures.
 
+#include "Buffer.h"
 #include "Header.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace paradox {
 
-struct WriterField {
+struct WriterField
+{
     std::string name;
     std::uint8_t type = kAlpha;
     std::uint8_t size = 0; // bytes in the record (for alpha fields, 1 to 255)
 };
 
-struct WriterOptions {
+struct WriterOptions
+{
     std::vector<WriterField> fields;
-    bool keyed = false;           // the first field is the primary key; records must come in key order
+    bool keyed = false; // the first field is the primary key; records must come in key order
     std::uint16_t codePage = 1250;
-    std::uint8_t version = 0x0C;  // 0x03 to 0x0C
-    std::string password;         // empty: not encrypted
-    std::uint32_t blockSize = 0;  // bytes; 0 picks the smallest that keeps the block count in range
-    std::uint32_t recordsPerBlockLimit = 0; // 0: fill blocks; else at most this many (chains with many blocks)
+    std::uint8_t version = 0x0C; // 0x03 to 0x0C
+    std::string password;        // empty: not encrypted
+    std::uint32_t blockSize = 0; // bytes; 0 picks the smallest that keeps the block count in range
+    // 0: fill blocks; else at most this many records in a block (chains with many blocks)
+    std::uint32_t recordsPerBlockLimit = 0;
 };
 
 // Builds a table in memory, record by record, in table order.
-class Writer {
+class Writer
+{
 public:
     explicit Writer(WriterOptions options);
 
@@ -44,9 +50,12 @@ public:
     void Save(const std::filesystem::path& path) const;
 
 private:
+    // Hands the file to `sink` piece by piece: the header, then each block.
+    void Produce(const std::function<void(const std::uint8_t*, std::size_t)>& sink) const;
+
     WriterOptions options_;
     std::uint32_t recordSize_ = 0;
-    std::vector<std::uint8_t> records_;
+    Buffer records_;
     std::uint32_t recordCount_ = 0;
 };
 

@@ -19,7 +19,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -44,23 +43,24 @@ std::string At(std::size_t line)
 
 std::string ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         throw Failure("cannot read \"" + path + "\"");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
+    std::string content(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(content.data(), static_cast<std::streamsize>(content.size())))
         throw Failure("cannot read \"" + path + "\"");
-    return std::move(content).str();
+    return content;
 }
 
-// UTF-8 to Windows-1250, refusing what does not convert; `what` names the text in messages.
-std::string ToCp1250(std::string_view utf8, const std::string& what)
+// UTF-8 to Windows-1250, refusing what does not convert; `what()` names the text in messages,
+// built only when one is needed.
+template <class What> std::string ToCp1250(std::string_view utf8, const What& what)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString unicode = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
     if (decoder.hasError())
-        throw Failure(what + " is not valid UTF-8");
+        throw Failure(what() + " is not valid UTF-8");
     if (std::optional<std::string> converted = text::ToCp1250(unicode))
         return *std::move(converted);
     const qsizetype bad = text::FirstUnencodable(unicode);
@@ -68,7 +68,7 @@ std::string ToCp1250(std::string_view utf8, const std::string& what)
     const QString character = QString::fromUcs4(&code, 1);
     char hex[16];
     std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
-    throw Failure(what + " holds \"" + character.toStdString() + "\" (" + hex +
+    throw Failure(what() + " holds \"" + character.toStdString() + "\" (" + hex +
                   "), which Windows-1250 lacks");
 }
 
@@ -80,7 +80,7 @@ std::string ReadPassword(const std::string& path)
         line.pop_back();
     if (line.empty())
         throw Failure("the first line of the password file \"" + path + "\" is empty");
-    return ToCp1250(line, "the password");
+    return ToCp1250(line, [] { return std::string("the password"); });
 }
 
 void CheckHeaderRow(const csv::Row& row)
@@ -114,10 +114,10 @@ std::size_t Build(const std::string& input, const std::string& output, const std
         if (row.fields.size() != std::size(kColumns))
             throw Failure(At(row.line) + "expected 2 fields, found " + std::to_string(row.fields.size()));
         for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-            const std::string name = kColumns[i].name;
-            values[i] = ToCp1250(row.fields[i], At(row.line) + name);
+            const auto what = [&] { return At(row.line) + kColumns[i].name; };
+            values[i] = ToCp1250(row.fields[i], what);
             if (values[i].size() > kColumns[i].size)
-                throw Failure(At(row.line) + name + " has " + std::to_string(values[i].size()) +
+                throw Failure(what() + " has " + std::to_string(values[i].size()) +
                               " bytes in Windows-1250, more than its " + std::to_string(kColumns[i].size));
         }
         writer.Add(values);
