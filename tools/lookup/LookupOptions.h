@@ -5,7 +5,8 @@
 
 #include <optional>
 
-struct LookupOptions {
+struct LookupOptions
+{
     bool wordsMode = true; // as the window starts
     QString table = QStringLiteral("Plinor.db");
     QString passwordFile;

@@ -70,9 +70,10 @@ int main(int argc, char** argv)
     QString usageError;
     const auto options = ParseLookupOptions(application.arguments().mid(1), usageError);
     if (!options)
-        return Fail(QStringLiteral("plinor-lookup: %1\nusage: plinor-lookup [--words | --phrase] [--table FILE] "
-                                   "[--password-file FILE] TEXT")
-                        .arg(usageError));
+        return Fail(
+            QStringLiteral("plinor-lookup: %1\nusage: plinor-lookup [--words | --phrase] [--table FILE] "
+                           "[--password-file FILE] TEXT")
+                .arg(usageError));
 
     const qsizetype bad = text::FirstUnencodable(options->text);
     if (bad >= 0)
@@ -104,7 +105,8 @@ int main(int argc, char** argv)
     const bool WordsMode = options->wordsMode;
     IdiomFilter filter;
     Wertal.OnFilterRecord = [&](TTable&, bool& Accept) {
-        filter.FilterRecord(WertalIdiom.AsString(), {SearchWords, IdiomWords, SearchPhrase, WordsMode}, Accept);
+        filter.FilterRecord(WertalIdiom.AsString(), {SearchWords, IdiomWords, SearchPhrase, WordsMode},
+                            Accept);
     };
     Wertal.OnCalcFields = [&](TTable&) { WertalOpis.SetAsString(WertalZnaczenie.AsString()); };
 
@@ -114,7 +116,8 @@ int main(int argc, char** argv)
     try {
         Wertal.Open();
     } catch (const std::exception& e) {
-        return Fail(QStringLiteral("Nie udało się otworzyć pliku z danymi.\n%1").arg(QString::fromUtf8(e.what())));
+        return Fail(
+            QStringLiteral("Nie udało się otworzyć pliku z danymi.\n%1").arg(QString::fromUtf8(e.what())));
     }
     if (WordsMode)
         SearchWords.Split(trimmed);

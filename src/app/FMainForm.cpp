@@ -1,0 +1,312 @@
+#include "FMainForm.h"
+
+#include "FAboutBox.h"
+#include "Settings.h"
+#include "data/TSession.h"
+#include "text/Cp1250.h"
+#include "text/QtCp1250.h"
+#include "widgets/Fonts.h"
+#include "widgets/PasswordDialog.h"
+#include "widgets/TComboEdit.h"
+#include "widgets/TDBGrid.h"
+#include "widgets/TDBText.h"
+#include "widgets/TRadioGroup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kWindowWidth = 755;
+constexpr int kWindowHeight = 415;
+constexpr int kClientWidth = 747;
+constexpr int kClientHeight = 361;
+
+QFrame* NewPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+// On a control that takes no typed characters, the accelerator letter alone acts as Alt+letter.
+class PlainAccelerators : public QObject
+{
+public:
+    PlainAccelerators(QObject* parent, QPushButton* searchBtn, QWidget* searchBox)
+        : QObject(parent), searchBtn_(searchBtn), searchBox_(searchBox)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+            return false;
+        if (key->key() == Qt::Key_S) {
+            searchBtn_->animateClick();
+            return true;
+        }
+        if (key->key() == Qt::Key_U) {
+            searchBox_->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPushButton* searchBtn_;
+    QWidget* searchBox_;
+};
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+{
+    CreateTable();
+    CreateComponents();
+    FormCreate(this);
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy(this);
+    // The bound controls go before the data source and the table they are bound to.
+    delete Panel2;
+    delete Panel3;
+}
+
+void TMainForm::CreateTable()
+{
+    ActiveDS = std::make_unique<TDataSource>();
+    Wertal = std::make_unique<TTable>();
+    Wertal->TableName = "Plinor.db";
+    WertalIdiom = std::make_unique<TStringField>(*Wertal, "Idiom", 60);
+    WertalZnaczenie = std::make_unique<TStringField>(*Wertal, "Znaczenie", 100);
+    WertalOpis = std::make_unique<TStringField>(*Wertal, "Opis", 100, TFieldKind::Calculated);
+    Wertal->OnCalcFields = [this](TTable& dataSet) { WertalCalcFields(dataSet); };
+    Wertal->OnFilterRecord = [this](TTable& dataSet, bool& Accept) { WertalFilterRecord(dataSet, Accept); };
+    ActiveDS->SetDataSet(Wertal.get());
+    Session.SetPasswordPrompt(&PasswordDialog::Ask);
+}
+
+void TMainForm::CreateComponents()
+{
+    setWindowTitle(QStringLiteral("Wertal"));
+    setFont(SansSerifFont(11));
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(client);
+
+    Panel1 = NewPanel(client);
+    Panel1->setFixedHeight(57);
+    column->addWidget(Panel1);
+
+    MainMenu = new QMenuBar(this);
+    setMenuBar(MainMenu);
+
+    Oprogramie1 = new QAction(QStringLiteral("O programie"), this);
+
+    Panel2 = NewPanel(client);
+    column->addWidget(Panel2, 1);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setFixedHeight(19);
+    StatusBar->setSizeGripEnabled(true);
+    setStatusBar(StatusBar);
+
+    SzukajLbl = new QLabel(Panel1);
+    SzukajLbl->setFont(SansSerifFont(11));
+    SzukajLbl->move(8, 15);
+
+    EdTekst = new TComboEdit(Panel1);
+    EdTekst->setFont(SansSerifFont(15));
+    EdTekst->setGeometry(8, 30, 233, 22);
+    EdTekst->OnButtonClick = [this](QObject* sender) { EdTekstButtonClick(sender); };
+    EdTekst->OnKeyDown = [this](QObject* sender, int& Key, Qt::KeyboardModifiers Shift) {
+        EdTekstKeyDown(sender, Key, Shift);
+    };
+    SzukajLbl->setBuddy(EdTekst);
+
+    OpcjeBox = new TRadioGroup(QStringLiteral("Idiom zawiera"),
+                               {QStringLiteral("określoną frazę"), QStringLiteral("podane wyrazy")}, Panel1);
+    OpcjeBox->setFont(SansSerifFont(11));
+    OpcjeBox->setGeometry(336, 3, 185, 52);
+    OpcjeBox->SetItemIndex(1);
+    OpcjeBox->OnClick = [this](QObject* sender) { OpcjeBoxClick(sender); };
+
+    SearchBtn = new QPushButton(QStringLiteral("&Szukaj"), Panel1);
+    SearchBtn->setGeometry(246, 28, 85, 25);
+    SearchBtn->setAutoDefault(false);
+    connect(SearchBtn, &QPushButton::clicked, this, [this] { SearchBtnClick(SearchBtn); });
+
+    Panel3 = NewPanel(client);
+    Panel3->setFixedHeight(39);
+    column->addWidget(Panel3);
+
+    auto* gridBox = new QVBoxLayout(Panel2);
+    gridBox->setContentsMargins(1, 1, 1, 1);
+    MainGrid = new TDBGrid(ActiveDS.get(), SansSerifFont(15), SansSerifFont(11), Panel2);
+    MainGrid->AddColumn("Idiom", {}, 249);
+    MainGrid->AddColumn("Opis", QStringLiteral("Znaczenie"));
+    gridBox->addWidget(MainGrid);
+
+    DBText1 = new TDBText(ActiveDS.get(), "Idiom", Panel3);
+    DBText1->setFont(SansSerifFont(15));
+    DBText1->move(5, 3);
+    QPalette caption = DBText1->palette();
+    caption.setColor(QPalette::WindowText, caption.color(QPalette::Active, QPalette::Highlight));
+    DBText1->setPalette(caption);
+
+    DBText2 = new TDBText(ActiveDS.get(), "Opis", Panel3);
+    DBText2->setFont(SansSerifFont(15));
+    DBText2->move(5, 19);
+
+    System1 = MainMenu->addMenu(QStringLiteral("System"));
+    Zakocz1 = System1->addAction(QStringLiteral("&Zakończ"));
+    connect(Zakocz1, &QAction::triggered, this, [this] { Zakocz1Click(Zakocz1); });
+    MainMenu->addAction(Oprogramie1);
+    connect(Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(Oprogramie1); });
+
+    setTabOrder(EdTekst, SearchBtn);
+    setTabOrder(SearchBtn, OpcjeBox);
+    setTabOrder(OpcjeBox, MainGrid);
+    auto* accelerators = new PlainAccelerators(this, SearchBtn, EdTekst);
+    SearchBtn->installEventFilter(accelerators);
+    for (QRadioButton* option : OpcjeBox->findChildren<QRadioButton*>())
+        option->installEventFilter(accelerators);
+
+    resize(kClientWidth, kClientHeight + MainMenu->sizeHint().height());
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    move(std::max(0, (desktop.width() - kWindowWidth) / 2),
+         std::max(0, (desktop.height() - kWindowHeight) / 2));
+    EdTekst->setFocus();
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate(this);
+    return QMainWindow::event(event);
+}
+
+void TMainForm::FormCreate(QObject*)
+{
+    SearchWords = new TSlowa;
+    IdiomWords = new TSlowa;
+    Session.AddPassword(TablePassword());
+}
+
+void TMainForm::FormActivate(QObject*)
+{
+    OpcjeBoxClick(this);
+}
+
+void TMainForm::FormDestroy(QObject*)
+{
+    delete SearchWords;
+    SearchWords = nullptr;
+    delete IdiomWords;
+    IdiomWords = nullptr;
+}
+
+void TMainForm::OpcjeBoxClick(QObject*)
+{
+    if (OpcjeBox->ItemIndex() == 0)
+        SzukajLbl->setText(QStringLiteral("Sz&ukana fraza"));
+    if (OpcjeBox->ItemIndex() == 1)
+        SzukajLbl->setText(QStringLiteral("Sz&ukane wyrazy"));
+    SzukajLbl->adjustSize();
+}
+
+void TMainForm::EdTekstButtonClick(QObject*)
+{
+    EdTekst->SetText({});
+}
+
+void TMainForm::EdTekstKeyDown(QObject*, int& Key, Qt::KeyboardModifiers)
+{
+    if (Key == 13)
+        SearchBtnClick(this);
+}
+
+void TMainForm::Zakocz1Click(QObject*)
+{
+    close();
+}
+
+void TMainForm::Oprogramie1Click(QObject*)
+{
+    ShowAboutBox(this);
+}
+
+bool TMainForm::IsWordsMode()
+{
+    return OpcjeBox->ItemIndex() != 0;
+}
+
+void TMainForm::ShowWarning(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uwaga"), message, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TMainForm::SearchBtnClick(QObject*)
+{
+    if (text::Trim(EdTekst->Text()).empty()) {
+        ShowWarning(QStringLiteral("Nie podano danych dla wyszukiwania."));
+        EdTekst->setFocus();
+        return;
+    }
+    if (!Wertal->Active()) {
+        try {
+            Wertal->Open();
+        } catch (...) {
+            ShowWarning(QStringLiteral("Nie udało się otworzyć pliku z danymi."));
+            return;
+        }
+    }
+    WordsMode = IsWordsMode();
+    if (WordsMode)
+        SearchWords->Split(text::Trim(EdTekst->Text()));
+    else
+        SearchPhrase = text::Fold(text::Trim(EdTekst->Text()));
+
+    Wertal->DisableControls();
+    try {
+        Wertal->SetFiltered(true);
+        Wertal->First();
+    } catch (...) {
+        // Let the controls show the table again before the error is reported.
+        Wertal->EnableControls();
+        throw;
+    }
+    Wertal->EnableControls();
+}
+
+void TMainForm::WertalFilterRecord(TTable&, bool& Accept)
+{
+    filter_.FilterRecord(WertalIdiom->AsString(), {*SearchWords, *IdiomWords, SearchPhrase, WordsMode},
+                         Accept);
+}
+
+void TMainForm::WertalCalcFields(TTable&)
+{
+    WertalOpis->SetAsString(WertalZnaczenie->AsString());
+}

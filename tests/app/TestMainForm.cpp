@@ -1,0 +1,444 @@
+#include "Fixtures.h"
+#include "app/Application.h"
+#include "app/FMainForm.h"
+#include "data/TSession.h"
+#include "widgets/TComboEdit.h"
+#include "widgets/TDBGrid.h"
+#include "widgets/TDBText.h"
+#include "widgets/TRadioGroup.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+const char* const kPassword = "abcdefghijk";
+
+struct Shown
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Closes the next message box that opens, recording what it showed.
+std::shared_ptr<std::vector<Shown>> AnswerMessageBoxes()
+{
+    auto shown = std::make_shared<std::vector<Shown>>();
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [shown, timer] {
+        if (shown.use_count() == 1) {
+            timer->deleteLater();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown->push_back({box->windowTitle(), box->text(), box->icon()});
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    timer->start();
+    return shown;
+}
+
+std::vector<fixtures::Record> Dictionary()
+{
+    return {{"Kupowa\xe6 kota w worku", "Kupowa\xe6 co\x9c bez sprawdzenia"},
+            {"Ani be, ani me", "Nic nie powiedzie\xe6"},
+            {"Mie\xe6 much\xea w nosie", "By\xe6 w z\xb3ym humorze"},
+            {"Bi\xe6 pian\xea & krzycze\xe6", std::string(100, 'm')},
+            {"Kot w butach", "Bajka"}};
+}
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void labelFollowsModeWithoutSearching();
+    void enterRunsOneSearch_data();
+    void enterRunsOneSearch();
+    void searchShowsMatchesInGridAndLabels_data();
+    void searchShowsMatchesInGridAndLabels();
+    void searchWithNoMatchEmptiesGridAndLabels();
+    void emptyTextWarnsAndFocusesSearchBox();
+    void missingFileWarnsUntilItAppears();
+    void unusableTablesWarn_data();
+    void unusableTablesWarn();
+    void wrongPasswordAsksInPrompt_data();
+    void wrongPasswordAsksInPrompt();
+    void clearingKeepsResults();
+    void acceleratorsFromAnywhere();
+    void movingInGridUpdatesLabels();
+    void handlerExceptionGoesToErrorReport();
+    void closingEndsLoopWithExitCodeZero_data();
+    void closingEndsLoopWithExitCodeZero();
+
+private:
+    void WriteDictionary(const paradox::WriterOptions& options, const std::vector<fixtures::Record>& records);
+    void Search(const QString& text);
+    QStringList GridIdioms() const;
+    int Notices() const { return notices_; }
+
+    QTemporaryDir dir_;
+    QString previousDir_;
+    std::unique_ptr<TMainForm> form_;
+    int link_ = 0;
+    int notices_ = 0;
+};
+
+void TestMainForm::init()
+{
+    previousDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    QDir(dir_.path()).mkpath("config/Wertal");
+    QFile ini(dir_.filePath("config/Wertal/Wertal.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QByteArray("[General]\nTablePassword=") + kPassword + "\n");
+    ini.close();
+    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    Session.RemoveAllPasswords();
+    WriteDictionary(fixtures::IdiomOptions(kPassword), Dictionary());
+
+    form_ = std::make_unique<TMainForm>();
+    notices_ = 0;
+    link_ = form_->ActiveDS->AddLink([this](TDataEvent e) { notices_ += e == TDataEvent::DataSetChanged; });
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TestMainForm::cleanup()
+{
+    form_->ActiveDS->RemoveLink(link_);
+    form_.reset();
+    QDir::setCurrent(previousDir_);
+    QFile::remove(dir_.filePath("Plinor.db"));
+}
+
+void TestMainForm::WriteDictionary(const paradox::WriterOptions& options,
+                                   const std::vector<fixtures::Record>& records)
+{
+    QFile::remove(dir_.filePath("Plinor.db"));
+    fixtures::WriteTable(dir_, "Plinor.db", options, records);
+}
+
+void TestMainForm::Search(const QString& text)
+{
+    form_->EdTekst->setFocus();
+    form_->EdTekst->clear();
+    // QTest types ASCII only; other characters go in as the edit's own input would.
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(form_->EdTekst, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, form_->EdTekst, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(form_->EdTekst, Qt::Key_Return);
+}
+
+QStringList TestMainForm::GridIdioms() const
+{
+    QStringList idioms;
+    QAbstractItemModel* model = form_->MainGrid->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        idioms << model->index(row, 0).data().toString();
+    return idioms;
+}
+
+void TestMainForm::startState()
+{
+    QCOMPARE(form_->OpcjeBox->ItemIndex(), 1);
+    QCOMPARE(form_->SzukajLbl->text(), QStringLiteral("Sz&ukane wyrazy"));
+    QCOMPARE(form_->SzukajLbl->buddy(), form_->EdTekst);
+    QCOMPARE(form_->EdTekst->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), form_->EdTekst);
+    QVERIFY(!form_->Wertal->Active());
+    QCOMPARE(form_->MainGrid->model()->rowCount(), 0);
+    QCOMPARE(form_->DBText1->text(), QString());
+    QCOMPARE(form_->DBText2->text(), QString());
+    QCOMPARE(form_->StatusBar->currentMessage(), QString());
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Wertal"));
+    QCOMPARE(form_->SearchBtn->text(), QStringLiteral("&Szukaj"));
+    QCOMPARE(form_->System1->title(), QStringLiteral("System"));
+    QCOMPARE(form_->Zakocz1->text(), QStringLiteral("&Zakończ"));
+    QCOMPARE(form_->Oprogramie1->text(), QStringLiteral("O programie"));
+    QCOMPARE(form_->OpcjeBox->title(), QStringLiteral("Idiom zawiera"));
+}
+
+void TestMainForm::labelFollowsModeWithoutSearching()
+{
+    Search("kota");
+    const QStringList before = GridIdioms();
+    const int notices = Notices();
+    QList<QRadioButton*> options = form_->OpcjeBox->findChildren<QRadioButton*>();
+    QCOMPARE(options.size(), 2);
+    QTest::mouseClick(options[0], Qt::LeftButton);
+    QCOMPARE(form_->SzukajLbl->text(), QStringLiteral("Sz&ukana fraza"));
+    QTest::mouseClick(options[0], Qt::LeftButton);
+    QCOMPARE(form_->SzukajLbl->text(), QStringLiteral("Sz&ukana fraza"));
+    QTest::mouseClick(options[1], Qt::LeftButton);
+    QCOMPARE(form_->SzukajLbl->text(), QStringLiteral("Sz&ukane wyrazy"));
+    QCOMPARE(GridIdioms(), before);
+    QCOMPARE(Notices(), notices);
+}
+
+void TestMainForm::enterRunsOneSearch_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Shift+Enter") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Enter") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt+Enter") << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void TestMainForm::enterRunsOneSearch()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QTest::keyClicks(form_->EdTekst, "kota");
+    QTest::keyClick(form_->EdTekst, Qt::Key_Return, modifiers);
+    QCOMPARE(Notices(), 1);
+    QCOMPARE(form_->EdTekst->text(), QStringLiteral("kota"));
+    QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
+    QTest::keyClick(form_->EdTekst, Qt::Key_Enter, modifiers);
+    QCOMPARE(Notices(), 2);
+}
+
+void TestMainForm::searchShowsMatchesInGridAndLabels_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("idioms");
+    QTest::newRow("words") << 1 << "  KOT " << QStringList{"Kot w butach"};
+    QTest::newRow("phrase") << 0 << "kot" << QStringList{"Kupować kota w worku", "Kot w butach"};
+    QTest::newRow("words, Polish letters")
+        << 1 << QStringLiteral("MIEĆ nosie") << QStringList{"Mieć muchę w nosie"};
+    QTest::newRow("no item chosen searches words") << -1 << "kot" << QStringList{"Kot w butach"};
+}
+
+void TestMainForm::searchShowsMatchesInGridAndLabels()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QStringList, idioms);
+    form_->OpcjeBox->SetItemIndex(mode);
+    Search(text);
+    QVERIFY(form_->Wertal->Active());
+    QCOMPARE(GridIdioms(), idioms);
+    QCOMPARE(form_->DBText1->text(), idioms.first());
+    QCOMPARE(form_->Wertal->ActiveRecord(), 0);
+    // Searching again stands on the first match again.
+    form_->Wertal->Last();
+    QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
+    QCOMPARE(form_->DBText1->text(), idioms.first());
+}
+
+void TestMainForm::searchWithNoMatchEmptiesGridAndLabels()
+{
+    auto boxes = AnswerMessageBoxes();
+    Search("kota");
+    QCOMPARE(GridIdioms().size(), 1);
+    Search("pies");
+    QCOMPARE(GridIdioms(), QStringList());
+    QCOMPARE(form_->DBText1->text(), QString());
+    QCOMPARE(form_->DBText2->text(), QString());
+    QVERIFY(boxes->empty());
+}
+
+void TestMainForm::emptyTextWarnsAndFocusesSearchBox()
+{
+    auto boxes = AnswerMessageBoxes();
+    form_->EdTekst->setText(" \t ");
+    form_->SearchBtn->setFocus();
+    QTest::keyClick(form_->SearchBtn, Qt::Key_Space);
+    QTRY_COMPARE(boxes->size(), std::size_t(1));
+    QCOMPARE(boxes->at(0).title, QStringLiteral("Uwaga"));
+    QCOMPARE(boxes->at(0).text, QStringLiteral("Nie podano danych dla wyszukiwania."));
+    QCOMPARE(boxes->at(0).icon, QMessageBox::Warning);
+    QCOMPARE(form_->focusWidget(), form_->EdTekst);
+    QVERIFY(!form_->Wertal->Active());
+}
+
+void TestMainForm::missingFileWarnsUntilItAppears()
+{
+    QFile::rename(dir_.filePath("Plinor.db"), dir_.filePath("away.db"));
+    auto boxes = AnswerMessageBoxes();
+    Search("kota");
+    Search("kota");
+    QCOMPARE(boxes->size(), std::size_t(2));
+    QCOMPARE(boxes->at(1).text, QStringLiteral("Nie udało się otworzyć pliku z danymi."));
+    QVERIFY(!form_->Wertal->Active());
+    QFile::rename(dir_.filePath("away.db"), dir_.filePath("Plinor.db"));
+    Search("kota");
+    QCOMPARE(boxes->size(), std::size_t(2));
+    QVERIFY(form_->Wertal->Active());
+    QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
+}
+
+void TestMainForm::unusableTablesWarn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("no meaning field") << 0;
+    QTest::newRow("numeric idiom") << 1;
+    QTest::newRow("not a table") << 2;
+}
+
+void TestMainForm::unusableTablesWarn()
+{
+    QFETCH(int, kind);
+    paradox::WriterOptions options = fixtures::IdiomOptions(kPassword);
+    std::vector<fixtures::Record> records{{"Kot", "Zwierz"}};
+    if (kind == 0) {
+        options.fields.pop_back();
+        records[0].pop_back();
+    } else if (kind == 1) {
+        options.fields[0] = {"Idiom", paradox::kNumber, 8};
+        records[0][0] = std::string(8, '\0');
+    }
+    WriteDictionary(options, records);
+    if (kind == 2)
+        fixtures::Truncate(dir_.filePath("Plinor.db"), 40);
+    auto boxes = AnswerMessageBoxes();
+    Search("kot");
+    QCOMPARE(boxes->size(), std::size_t(1));
+    QCOMPARE(boxes->at(0).text, QStringLiteral("Nie udało się otworzyć pliku z danymi."));
+    QVERIFY(!form_->Wertal->Active());
+}
+
+void TestMainForm::wrongPasswordAsksInPrompt_data()
+{
+    QTest::addColumn<bool>("answerRight");
+    QTest::newRow("answered") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestMainForm::wrongPasswordAsksInPrompt()
+{
+    QFETCH(bool, answerRight);
+    WriteDictionary(fixtures::IdiomOptions("otherpassword"), Dictionary());
+    int asked = 0;
+    Session.SetPasswordPrompt([&](const std::string&) -> std::optional<std::string> {
+        ++asked;
+        if (answerRight)
+            return std::string("otherpassword");
+        return std::nullopt;
+    });
+    auto boxes = AnswerMessageBoxes();
+    Search("kota");
+    QCOMPARE(asked, 1);
+    QCOMPARE(form_->Wertal->Active(), answerRight);
+    QCOMPARE(boxes->size(), std::size_t(answerRight ? 0 : 1));
+    if (answerRight)
+        QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
+}
+
+void TestMainForm::clearingKeepsResults()
+{
+    Search("kota");
+    QTest::keyClick(form_->EdTekst, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(form_->EdTekst->text(), QString());
+    QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
+    QTest::keyClicks(form_->EdTekst, "abc");
+    form_->MainGrid->setFocus();
+    QTest::mouseClick(form_->EdTekst->Button(), Qt::LeftButton);
+    QCOMPARE(form_->EdTekst->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), form_->EdTekst);
+    QCOMPARE(GridIdioms(), QStringList{"Kupować kota w worku"});
+}
+
+void TestMainForm::acceleratorsFromAnywhere()
+{
+    QTest::keyClicks(form_->EdTekst, "kot");
+    form_->MainGrid->setFocus();
+    // Through the window, as the system delivers keys, so that shortcuts apply.
+    QTest::keyClick(form_->windowHandle(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(Notices(), 1);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form_->EdTekst);
+    // On controls that take no typed characters, the letter alone does the same.
+    form_->SearchBtn->setFocus();
+    QTest::keyClick(form_->SearchBtn, Qt::Key_S);
+    QTRY_COMPARE(Notices(), 2);
+    QTest::keyClick(form_->SearchBtn, Qt::Key_U);
+    QCOMPARE(QApplication::focusWidget(), form_->EdTekst);
+}
+
+void TestMainForm::movingInGridUpdatesLabels()
+{
+    form_->OpcjeBox->SetItemIndex(0);
+    Search("a");
+    QCOMPARE(GridIdioms().size(), 4);
+    form_->MainGrid->setFocus();
+    QTest::keyClick(form_->MainGrid, Qt::Key_Down);
+    QCOMPARE(form_->DBText1->text(), QStringLiteral("Ani be, ani me"));
+    QCOMPARE(form_->DBText2->text(), QStringLiteral("Nic nie powiedzieć"));
+    QTest::keyClick(form_->MainGrid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(form_->DBText1->text(), QStringLiteral("Kot w butach"));
+    QTest::keyClick(form_->MainGrid, Qt::Key_Up);
+    QCOMPARE(form_->DBText1->text(), QStringLiteral("Bić pianę & krzyczeć"));
+    QCOMPARE(form_->DBText2->text(), QString(100, QLatin1Char('m')));
+}
+
+void TestMainForm::handlerExceptionGoesToErrorReport()
+{
+    auto* application = dynamic_cast<TApplication*>(qApp);
+    QVERIFY(application);
+    form_->Wertal->OnCalcFields = [](TTable&) { throw std::runtime_error("obliczenie nie powiodło się"); };
+    auto boxes = AnswerMessageBoxes();
+    QTest::keyClicks(form_->EdTekst, "kota");
+    QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
+    // The open fails while reading the first records: the warning, and the table stays open.
+    QCOMPARE(boxes->size(), std::size_t(1));
+    QVERIFY(form_->Wertal->Active());
+    QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
+    QCOMPARE(boxes->size(), std::size_t(2));
+    QCOMPARE(boxes->at(1).text, QStringLiteral("obliczenie nie powiodło się"));
+    QCOMPARE(boxes->at(1).icon, QMessageBox::Critical);
+    QVERIFY(form_->isVisible());
+    QVERIFY(!form_->Wertal->ControlsDisabled());
+}
+
+void TestMainForm::closingEndsLoopWithExitCodeZero_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("menu") << true;
+    QTest::newRow("title bar") << false;
+}
+
+void TestMainForm::closingEndsLoopWithExitCodeZero()
+{
+    QFETCH(bool, byMenu);
+    QTimer::singleShot(0, form_.get(), [this, byMenu] {
+        if (byMenu)
+            form_->Zakocz1->trigger();
+        else
+            form_->close();
+    });
+    QCOMPARE(qApp->exec(), 0);
+    QVERIFY(!form_->isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(true);
+    TestMainForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestMainForm.moc"
