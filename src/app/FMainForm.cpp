@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -147,6 +148,9 @@ void TMainForm::CreateComponents()
                                {QStringLiteral("określoną frazę"), QStringLiteral("podane wyrazy")}, Panel1);
     OpcjeBox->setFont(SansSerifFont(11));
     OpcjeBox->setGeometry(336, 3, 185, 52);
+    // Two options under the caption in 52 pixels, as the window was laid out for.
+    OpcjeBox->layout()->setContentsMargins(8, 0, 4, 0);
+    OpcjeBox->layout()->setSpacing(0);
     OpcjeBox->SetItemIndex(1);
     OpcjeBox->OnClick = [this](QObject* sender) { OpcjeBoxClick(sender); };
 
@@ -190,6 +194,9 @@ void TMainForm::CreateComponents()
     SearchBtn->installEventFilter(accelerators);
     for (QRadioButton* option : OpcjeBox->findChildren<QRadioButton*>())
         option->installEventFilter(accelerators);
+
+    // The label names the mode from the start, as the first activation would.
+    OpcjeBoxClick(this);
 
     resize(kClientWidth, kClientHeight + MainMenu->sizeHint().height());
     const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
