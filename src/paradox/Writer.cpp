@@ -190,7 +190,7 @@ void Writer::Add(const std::vector<std::string>& values)
     ++recordCount_;
 }
 
-void Writer::Produce(const std::function<void(const std::uint8_t*, std::size_t)>& sink) const
+void Writer::Produce(const Sink& sink) const
 {
     const WriterOptions& o = options_;
     const Geometry g = ChooseGeometry(o, recordSize_, recordCount_);
@@ -199,7 +199,7 @@ void Writer::Produce(const std::function<void(const std::uint8_t*, std::size_t)>
 
     std::vector<std::uint8_t> header(headerSize);
     WriteHeader(header.data(), o, recordSize_, headerSize, used, g, recordCount_);
-    sink(header.data(), header.size());
+    sink(header.data(), header.size(), g.blocks * g.blockSize);
 
     const std::uint32_t key = PasswordChecksum(o.password);
     std::vector<std::uint8_t> block(g.blockSize);
@@ -215,14 +215,17 @@ void Writer::Produce(const std::function<void(const std::uint8_t*, std::size_t)>
         written += count;
         if (key != 0)
             EncryptBlock(block.data(), block.size(), key, static_cast<std::uint32_t>(n));
-        sink(block.data(), block.size());
+        sink(block.data(), block.size(), (g.blocks - n) * g.blockSize);
     }
 }
 
 std::vector<std::uint8_t> Writer::Finish() const
 {
     std::vector<std::uint8_t> file;
-    Produce([&](const std::uint8_t* data, std::size_t size) { file.insert(file.end(), data, data + size); });
+    Produce([&](const std::uint8_t* data, std::size_t size, std::size_t remaining) {
+        file.reserve(file.size() + size + remaining);
+        file.insert(file.end(), data, data + size);
+    });
     return file;
 }
 
@@ -286,7 +289,9 @@ void Writer::Save(const std::filesystem::path& path) const
     bool ok = true;
     try {
         FileSink sink(fd);
-        Produce([&](const std::uint8_t* data, std::size_t size) { ok = ok && sink.Put(data, size); });
+        Produce([&](const std::uint8_t* data, std::size_t size, std::size_t) {
+            ok = ok && sink.Put(data, size);
+        });
         ok = ok && sink.Flush() && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
     } catch (...) {
         ::close(fd);

@@ -50,8 +50,10 @@ public:
     void Save(const std::filesystem::path& path) const;
 
 private:
-    // Hands the file to `sink` piece by piece: the header, then each block.
-    void Produce(const std::function<void(const std::uint8_t*, std::size_t)>& sink) const;
+    // Hands the file to `sink` piece by piece, the header and then each block, with the
+    // count of bytes still to come after the piece.
+    using Sink = std::function<void(const std::uint8_t* data, std::size_t size, std::size_t remaining)>;
+    void Produce(const Sink& sink) const;
 
     WriterOptions options_;
     std::uint32_t recordSize_ = 0;

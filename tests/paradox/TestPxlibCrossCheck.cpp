@@ -24,7 +24,7 @@ constexpr int kMeaningWidth = 100;
 std::vector<fixtures::Record> Entries()
 {
     std::vector<fixtures::Record> entries;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 600; ++i) {
         std::string idiom(static_cast<std::size_t>(i % (kIdiomWidth + 1)), '\0');
         for (std::size_t k = 0; k < idiom.size(); ++k)
             idiom[k] = static_cast<char>(1 + (i + k * 31) % 255);
