@@ -7,7 +7,7 @@
 // these lines, and only these.
 namespace maker {
 
-inline constexpr std::u16string_view Heading = u"Producent:";
+inline constexpr std::u16string_view Heading = u"Kontakt:";
 
 // Name, postal code with town, street, e-mail, web address, telephone.
 inline constexpr std::array<std::u16string_view, 6> ContactLines{
