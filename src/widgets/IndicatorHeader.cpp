@@ -19,7 +19,10 @@ QSize TIndicatorHeader::sizeHint() const
 
 void TIndicatorHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
+    // The style may leave the painter clipped to nothing after drawing the section.
+    painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
     if (!model() || !model()->headerData(logicalIndex, Qt::Vertical, Qt::UserRole).toBool())
         return;
     // A small solid triangle pointing right, centred in the section.

@@ -36,6 +36,8 @@ TDBGrid::TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleF
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
+    // A title centred in a column wider than the grid would be out of sight.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     setShowGrid(true);

@@ -66,6 +66,19 @@ class TestDBGrid : public QObject
         return arrow;
     }
 
+    // Whether the indicator column shows something dark in the row's section.
+    bool ArrowDrawnAt(int row) const
+    {
+        QHeaderView* header = grid_->verticalHeader();
+        const QImage image = header->grab().toImage();
+        const int top = header->sectionViewportPosition(row);
+        for (int y = top; y < top + header->sectionSize(row); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 64)
+                    return true;
+        return false;
+    }
+
     void VerifyArrowOnCurrent() const
     {
         QCOMPARE(ArrowRow(), data_->table.ActiveRecord());
@@ -140,6 +153,9 @@ private slots:
         QCOMPARE(Rows().first(), QStringLiteral("idiom 0"));
         QCOMPARE(grid_->model()->index(1, 1).data().toString(), QStringLiteral("meaning 1"));
         VerifyArrowOnCurrent();
+        QTest::keyClick(grid_, Qt::Key_Down);
+        QVERIFY(ArrowDrawnAt(1));
+        QVERIFY(!ArrowDrawnAt(0));
 
         window_->resize(500, 400);
         QVERIFY(grid_->VisibleRowCount() > rows);
