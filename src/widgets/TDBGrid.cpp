@@ -49,7 +49,8 @@ TDBGrid::TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleF
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setFocusPolicy(Qt::StrongFocus);
-    verticalScrollBar()->setTracking(false);
+    verticalScrollBar()->setTracking(false); // a drag acts once, where the thumb is dropped
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu); // its entries assume a proportional bar
     verticalScrollBar()->installEventFilter(this);
     UpdateRowHeight();
     SetDataSource(source);
@@ -181,7 +182,7 @@ template <typename Action> void TDBGrid::Navigate(Action action)
     } catch (...) {
         ReportCurrentException();
     }
-    // The table tells nothing when it did not move; the bar must still leave a half-done move.
+    // A table that stays put sends no notice, but a clicked or dragged bar must go back.
     SyncScrollBar();
 }
 

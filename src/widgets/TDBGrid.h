@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include <string>
+#include <vector>
 
 class TDataSource;
 class TDBGridModel;
