@@ -15,8 +15,12 @@
 struct TTable::RecordBuffer
 {
     std::int64_t position = -1;
+    std::uint64_t read = 0;          // counts the records read into this buffer
     std::vector<std::string> values; // one per field; calculated ones blank until calculated
-    std::vector<char> loaded;        // stored values read from the engine yet
+    // The read in which each stored value came from the engine: a value is loaded when this
+    // equals `read`, so that a new read invalidates them all without touching them.
+    std::vector<std::uint64_t> loadedIn;
+    bool calculated = false; // a calculated value has been written since they were last blanked
 };
 
 namespace {
@@ -80,9 +84,9 @@ const std::string& TTable::ReadField(const TStringField& field)
     if (!active_ || !buffer)
         return kEmpty;
     const int i = field.Index();
-    if (!field.Calculated() && !buffer->loaded[i]) {
+    if (!field.Calculated() && buffer->loadedIn[i] != buffer->read) {
         engine_->ReadAlpha(static_cast<std::uint32_t>(buffer->position), engineFields_[i], buffer->values[i]);
-        buffer->loaded[i] = 1;
+        buffer->loadedIn[i] = buffer->read;
     }
     return buffer->values[i];
 }
@@ -96,6 +100,7 @@ void TTable::WriteField(const TStringField& field, std::string_view value)
         throw std::runtime_error("Table has no current record");
     buffer->values[field.Index()].assign(
         value.substr(0, static_cast<std::size_t>(std::max(field.Size(), 0))));
+    buffer->calculated = true;
 }
 
 void TTable::Open()
@@ -163,7 +168,7 @@ std::unique_ptr<TTable::RecordBuffer> TTable::NewBuffer() const
 {
     auto buffer = std::make_unique<RecordBuffer>();
     buffer->values.resize(fields_.size());
-    buffer->loaded.resize(fields_.size());
+    buffer->loadedIn.resize(fields_.size());
     return buffer;
 }
 
@@ -207,13 +212,12 @@ void TTable::Last()
     CheckActive();
     bufferCount_ = 0;
     activeRecord_ = 0;
-    atStart_ = atEnd_ = true;
     eof_ = bof_ = true;
     const std::int64_t last = Fetch(RecordTotal() - 1, -1);
     if (last >= 0) {
         Hold(0);
         bufferCount_ = 1;
-        atStart_ = false;
+        lastMatch_ = last;
         bof_ = false;
         while (bufferCount_ < WantedBuffers() && StepBackwardIntoWindow())
             ;
@@ -255,12 +259,12 @@ int TTable::MoveBy(int distance)
 
 bool TTable::AtFirstRecord() const
 {
-    return active_ && bufferCount_ > 0 && activeRecord_ == 0 && (bof_ || atStart_);
+    return active_ && bufferCount_ > 0 && buffers_[activeRecord_]->position == firstMatch_;
 }
 
 bool TTable::AtLastRecord() const
 {
-    return active_ && bufferCount_ > 0 && activeRecord_ == bufferCount_ - 1 && (eof_ || atEnd_);
+    return active_ && bufferCount_ > 0 && buffers_[activeRecord_]->position == lastMatch_;
 }
 
 const std::string& TTable::FieldText(int row, const TStringField& field)
@@ -288,10 +292,15 @@ bool TTable::Accepted(std::int64_t position)
 {
     RecordBuffer& record = *scratch_;
     record.position = position;
-    std::fill(record.loaded.begin(), record.loaded.end(), 0);
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        if (fields_[i]->Calculated())
-            record.values[i].clear();
+    ++record.read;
+    // Rejected records are never calculated, so in a pass that matches little there is
+    // nothing to blank.
+    if (record.calculated) {
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+            if (fields_[i]->Calculated())
+                record.values[i].clear();
+        record.calculated = false;
+    }
 
     ScopedValue<RecordBuffer*> use(override_, scratch_.get());
     if (filtered_ && OnFilterRecord) {
@@ -329,13 +338,13 @@ void TTable::ReadFromStart()
 {
     bufferCount_ = 0;
     activeRecord_ = 0;
-    atStart_ = atEnd_ = true;
     eof_ = bof_ = true;
-    if (Fetch(0, +1) < 0)
+    firstMatch_ = lastMatch_ = Fetch(0, +1);
+    if (firstMatch_ < 0)
         return;
     Hold(0);
     bufferCount_ = 1;
-    atEnd_ = false;
+    lastMatch_ = -1;
     eof_ = false;
     FillForward();
 }
@@ -344,7 +353,7 @@ void TTable::FillForward()
 {
     while (bufferCount_ < WantedBuffers()) {
         if (Fetch(buffers_[bufferCount_ - 1]->position + 1, +1) < 0) {
-            atEnd_ = true;
+            lastMatch_ = buffers_[bufferCount_ - 1]->position;
             return;
         }
         Hold(bufferCount_++);
@@ -354,7 +363,7 @@ void TTable::FillForward()
 bool TTable::StepBackwardIntoWindow()
 {
     if (Fetch(buffers_[0]->position - 1, -1) < 0) {
-        atStart_ = true;
+        firstMatch_ = buffers_[0]->position;
         return false;
     }
     // Make room at the front: the last held record drops out when the window is full.
@@ -364,9 +373,7 @@ bool TTable::StepBackwardIntoWindow()
     } else {
         std::rotate(buffers_.begin(), buffers_.begin() + bufferCount_ - 1, buffers_.begin() + bufferCount_);
         std::swap(buffers_[0], scratch_);
-        atEnd_ = false;
     }
-    atStart_ = false;
     return true;
 }
 
@@ -382,7 +389,8 @@ bool TTable::StepForward()
         return true;
     }
     if (Fetch(buffers_[bufferCount_ - 1]->position + 1, +1) < 0) {
-        eof_ = atEnd_ = true;
+        eof_ = true;
+        lastMatch_ = buffers_[bufferCount_ - 1]->position;
         return false;
     }
     if (bufferCount_ < WantedBuffers()) {
@@ -390,7 +398,6 @@ bool TTable::StepForward()
     } else {
         std::rotate(buffers_.begin(), buffers_.begin() + 1, buffers_.begin() + bufferCount_);
         std::swap(buffers_[bufferCount_ - 1], scratch_);
-        atStart_ = false;
     }
     activeRecord_ = bufferCount_ - 1;
     eof_ = bof_ = false;
@@ -431,10 +438,6 @@ void TTable::RowsWantedChanged()
         const int dropBefore = std::max(0, activeRecord_ + 1 - wanted);
         std::rotate(buffers_.begin(), buffers_.begin() + dropBefore, buffers_.begin() + bufferCount_);
         activeRecord_ -= dropBefore;
-        if (dropBefore > 0)
-            atStart_ = false;
-        if (bufferCount_ - dropBefore > wanted)
-            atEnd_ = false;
         bufferCount_ = wanted;
     }
     Notify(TDataEvent::DataSetChanged);

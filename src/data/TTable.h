@@ -116,8 +116,10 @@ private:
     RecordBuffer* override_ = nullptr;                   // the fields' record during a callback
     int bufferCount_ = 0;
     int activeRecord_ = 0;
-    bool atStart_ = false; // no accepted record before the first held one
-    bool atEnd_ = false;   // none after the last held one
+    // Where the first and the last accepted record lie, once a read has run into the
+    // table's start or end; -1 until then. Only the views' scroll position uses them.
+    std::int64_t firstMatch_ = -1;
+    std::int64_t lastMatch_ = -1;
 
     std::vector<TDataSource*> sources_;
     bool active_ = false;

@@ -13,7 +13,8 @@
 
 namespace {
 // The idiom table as the program defines it, over a table file in a temporary folder.
-struct IdiomTable {
+struct IdiomTable
+{
     TTable table;
     TStringField idiom{table, "Idiom", 60};
     TStringField meaning{table, "Znaczenie", 100};
@@ -59,7 +60,8 @@ std::vector<fixtures::Record> Numbered(int count)
 }
 } // namespace
 
-class TestTable : public QObject {
+class TestTable : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -79,6 +81,7 @@ private slots:
     void calcErrorWhileOpeningLeavesTableOpen();
     void navigationScrollsTheHeldWindow();
     void lastAndMoveByThroughTheFilter();
+    void firstAndLastAreKnownAfterScrollingBack();
     void readOnlyFieldsRefuseWrites();
 
 private:
@@ -273,7 +276,8 @@ void TestTable::disableControlsNestsAndEnableSendsOneNotice()
 
 void TestTable::filterExceptionIsReportedAndAcceptCounts()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"keep", "1"}, {"drop", "2"}, {"x", "3"}});
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(),
+                         {{"keep", "1"}, {"drop", "2"}, {"x", "3"}});
     IdiomTable t(3);
     t.table.OnFilterRecord = [&t](TTable&, bool& Accept) {
         if (t.idiom.AsString() == "drop") {
@@ -286,7 +290,8 @@ void TestTable::filterExceptionIsReportedAndAcceptCounts()
     t.table.Open();
     t.table.SetFiltered(true);
     QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"keep", "x"}));
-    QCOMPARE(reported_, (std::vector<std::string>{"filter failed before deciding", "filter failed after rejecting"}));
+    QCOMPARE(reported_,
+             (std::vector<std::string>{"filter failed before deciding", "filter failed after rejecting"}));
 }
 
 void TestTable::calcErrorWhileOpeningLeavesTableOpen()
@@ -361,6 +366,25 @@ void TestTable::lastAndMoveByThroughTheFilter()
     QCOMPARE(t.idiom.AsString(), std::string("idiom 2"));
     QCOMPARE(t.table.MoveBy(-5), -2);
     QVERIFY(t.table.AtFirstRecord());
+}
+
+void TestTable::firstAndLastAreKnownAfterScrollingBack()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(12));
+    IdiomTable t(5);
+    t.table.Open();
+    t.rejectPrefix = "idiom 0"; // the first match is not the table's first record
+    t.table.SetFiltered(true);
+    QCOMPARE(t.table.MoveBy(7), 7);
+    QCOMPARE(t.table.MoveBy(-7), -7);
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 1"));
+    QVERIFY(t.table.AtFirstRecord());
+    t.table.Last();
+    QCOMPARE(t.table.MoveBy(-6), -6);
+    QVERIFY(!t.table.AtFirstRecord() && !t.table.AtLastRecord());
+    QCOMPARE(t.table.MoveBy(6), 6);
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 11"));
+    QVERIFY(t.table.AtLastRecord());
 }
 
 void TestTable::readOnlyFieldsRefuseWrites()
