@@ -7,6 +7,10 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The version block only: the program sets no title of its own, so the toolkit's default
+    // (the executable's name) captions the error box.
+    setProperty("productName", QStringLiteral(WERTAL_PRODUCT_NAME));
+    setApplicationVersion(QStringLiteral(WERTAL_FILE_VERSION));
     setWindowIcon(ApplicationIcon());
     SetErrorReporter(&TApplication::ShowException);
 }
