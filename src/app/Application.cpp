@@ -7,9 +7,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // The version block only: the program sets no title of its own, so the toolkit's default
-    // (the executable's name) captions the error box.
-    setProperty("productName", QStringLiteral(WERTAL_PRODUCT_NAME));
+    // The version only: the program sets no title of its own, so the toolkit's default (the
+    // executable's name) captions the error box.
     setApplicationVersion(QStringLiteral(WERTAL_FILE_VERSION));
     setWindowIcon(ApplicationIcon());
     SetErrorReporter(&TApplication::ShowException);
