@@ -1,0 +1,147 @@
+// Broken table files given to plinor-lookup: each ends in the open warning and a cause that
+// names the fault, with exit status 2 — never a crash, a hang or a match.
+
+#include "Fixtures.h"
+#include "LookupRunner.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Idiom A10, Znaczenie A20: records of 30 bytes, two to a 1 KiB block, five records in
+// three blocks after a 2048-byte header.
+constexpr std::uint64_t kHeaderSize = 2048;
+constexpr std::uint64_t kBlockSize = 1024;
+
+constexpr std::uint64_t Block(unsigned n)
+{
+    return kHeaderSize + (n - 1) * kBlockSize;
+}
+
+paradox::WriterOptions SmallOptions(const std::string& password = {})
+{
+    paradox::WriterOptions options;
+    options.fields = {fixtures::Alpha("Idiom", 10), fixtures::Alpha("Znaczenie", 20)};
+    options.blockSize = kBlockSize;
+    options.recordsPerBlockLimit = 2;
+    options.password = password;
+    return options;
+}
+
+const std::vector<fixtures::Record> kRecords = {
+    {"kot w wor", "a"}, {"ani be", "b"}, {"kot", "c"}, {"d", "d"}, {"kot e", "e"},
+};
+
+const QByteArray kOpenWarning = "Nie uda\xC5\x82o si\xC4\x99 otworzy\xC4\x87 pliku z danymi.";
+
+using Damage = std::function<void(const QString& path)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class TestBrokenTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void intactTableMatches();
+    void brokenTable_data();
+    void brokenTable();
+};
+
+// The same table undamaged: what the broken rows fail is the damage, not the fixture.
+void TestBrokenTables::intactTableMatches()
+{
+    QTemporaryDir dir, config;
+    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions(), kRecords);
+    const LookupRun run = RunLookup({"--table", path, "kot"}, config.path());
+    QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
+    QCOMPARE(run.out, QByteArray("kot w wor\ta\nkot\tc\nkot e\te\n"));
+}
+
+void TestBrokenTables::brokenTable_data()
+{
+    using fixtures::Patch;
+    using fixtures::PatchU16;
+    QTest::addColumn<QString>("password");     // the table's; empty: not encrypted
+    QTest::addColumn<QString>("passwordFile"); // given to the tool; empty: none
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("cause");
+
+    const Damage none = [](const QString&) {};
+    QTest::newRow("truncated header")
+        << ""
+        << "" << Damage([](auto p) { fixtures::Truncate(p, 1000); }) << "truncated header";
+    QTest::newRow("truncated block") << ""
+                                     << "" << Damage([](auto p) { fixtures::Truncate(p, Block(3) + 100); })
+                                     << "block 3 is cut short by the end of the file";
+    QTest::newRow("record count larger than the blocks hold")
+        << ""
+        << "" << Damage([](auto p) {
+               Patch(p, 0x06, {6, 0, 0, 0});
+           })
+        << "record count 6 in the header does not match the blocks, which hold 5";
+    QTest::newRow("block size not allowed")
+        << ""
+        << "" << Damage([](auto p) { Patch(p, 0x05, {5}); }) << "block size of 5 KiB is not allowed";
+    QTest::newRow("chain loops") << ""
+                                 << "" << Damage([](auto p) { PatchU16(p, Block(3), 1); })
+                                 << "block chain loops at block 1";
+    QTest::newRow("chain past the end of the file") << ""
+                                                    << "" << Damage([](auto p) { PatchU16(p, Block(2), 40); })
+                                                    << "block 40 lies past the end of the file";
+    QTest::newRow("field count zero")
+        << ""
+        << "" << Damage([](auto p) { PatchU16(p, 0x21, 0); }) << "the table has no fields";
+    QTest::newRow("field count absurd") << ""
+                                        << "" << Damage([](auto p) { PatchU16(p, 0x21, 0xFFFF); })
+                                        << "field count 65535 is beyond the limit of 255";
+    QTest::newRow("field size overflowing the record")
+        << ""
+        << "" << Damage([](auto p) { Patch(p, 0x78 + 3, {250}); })
+        << "record size 30 does not match the fields, whose widths add up to 260";
+    QTest::newRow("unknown code page")
+        << ""
+        << "" << Damage([](auto p) { PatchU16(p, 0x6A, 1251); }) << "unknown code page 1251";
+    QTest::newRow("encrypted, no password known") << "Klucz-Tabeli"
+                                                  << "" << none << "Invalid password for table t.db";
+    QTest::newRow("encrypted, wrong password given")
+        << "Klucz-Tabeli"
+        << "klucz-tabeli" << none << "Invalid password for table t.db";
+}
+
+void TestBrokenTables::brokenTable()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, passwordFile);
+    QFETCH(Damage, damage);
+    QFETCH(QString, cause);
+
+    QTemporaryDir dir, config;
+    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions(password.toStdString()), kRecords);
+    damage(path);
+    QStringList arguments{"--table", path};
+    if (!passwordFile.isEmpty()) {
+        QFile file(dir.filePath("password.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(passwordFile.toUtf8() + '\n');
+        arguments << "--password-file" << file.fileName();
+    }
+    for (const char* mode : {"--words", "--phrase"}) {
+        const LookupRun run = RunLookup(arguments + QStringList{mode, "kot"}, config.path());
+        QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
+        QCOMPARE(run.out, QByteArray());
+        const QList<QByteArray> lines = run.err.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], kOpenWarning);
+        QVERIFY2(lines[1].contains(cause.toUtf8()), lines[1].constData());
+    }
+}
+
+QTEST_APPLESS_MAIN(TestBrokenTables)
+
+#include "TestBrokenTables.moc"

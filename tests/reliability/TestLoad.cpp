@@ -1,0 +1,172 @@
+// Large tables: searches in both modes and scrolling to the end and back give the right
+// records, and repeating them does not make the process grow.
+
+#include "Fixtures.h"
+#include "app/FTypy.h"
+#include "app/IdiomFilter.h"
+#include "data/TDataSource.h"
+#include "data/TStringField.h"
+#include "data/TTable.h"
+#include "text/Cp1250.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+constexpr int kRecords = WERTAL_LOAD_RECORDS;
+constexpr int kRareEvery = 1000; // one idiom in so many holds the rare word
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+long StatusKib(const char* key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(QByteArray(key) + ':'))
+            return line.mid(static_cast<int>(qstrlen(key)) + 1).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The idiom table with a search, as the window runs it, and a grid of 40 rows bound to it.
+struct Searcher
+{
+    TTable table;
+    TStringField idiom{table, "Idiom", 60};
+    TStringField meaning{table, "Znaczenie", 100};
+    TDataSource source{&table};
+    TSlowa searchWords, idiomWords;
+    std::string phrase;
+    bool wordsMode = true;
+    IdiomFilter filter;
+
+    explicit Searcher(const QString& path)
+    {
+        table.TableName = path.toStdString();
+        source.AddLink([](TDataEvent) {}, 40);
+        table.OnFilterRecord = [this](TTable&, bool& accept) {
+            filter.FilterRecord(idiom.AsString(), {searchWords, idiomWords, phrase, wordsMode}, accept);
+        };
+        table.Open();
+    }
+
+    void Search(bool words, std::string_view text)
+    {
+        wordsMode = words;
+        if (words)
+            searchWords.Split(text::Trim(text));
+        else
+            phrase = text::Fold(text::Trim(text));
+        table.SetFiltered(true);
+    }
+
+    // Walks the result to its end and back, record by record; the count both ways agrees.
+    int CountBothWays()
+    {
+        int forward = 0;
+        for (table.First(); !table.Eof(); table.Next())
+            ++forward;
+        int backward = 0;
+        for (table.Last(); !table.Bof(); table.Prior())
+            ++backward;
+        return forward == backward ? forward : -1;
+    }
+
+    // Jumps to the end and back as a grid's scroll bar does.
+    void Scroll()
+    {
+        table.Last();
+        table.MoveBy(-kRecords);
+        table.MoveBy(kRecords);
+        table.First();
+    }
+};
+
+QString WriteLargeTable(const QTemporaryDir& dir, const QString& name, int count,
+                        const std::function<std::string(int)>& idiomOf)
+{
+    paradox::Writer writer(fixtures::IdiomOptions());
+    for (int i = 0; i < count; ++i)
+        writer.Add({idiomOf(i), "znaczenie " + std::to_string(i)});
+    const QString path = dir.filePath(name);
+    writer.Save(path.toStdString());
+    return path;
+}
+
+} // namespace
+
+class TestLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void manyEntries();
+    void longIdiomsOfOneRepeatedWord();
+};
+
+void TestLoad::manyEntries()
+{
+    QTemporaryDir dir;
+    const QString path = WriteLargeTable(dir, "many.db", kRecords, [](int i) {
+        return "idiom numer " + std::to_string(i) + (i % kRareEvery == 0 ? " rzadki" : " zwykly");
+    });
+    Searcher s(path);
+
+    long settled = 0;
+    for (int round = 0; round < 3; ++round) {
+        s.Search(true, "RZADKI idiom");
+        QCOMPARE(s.CountBothWays(), kRecords / kRareEvery);
+        s.Scroll();
+        s.Search(true, "rzadk"); // passes the substring screen everywhere it occurs, matches nothing
+        QCOMPARE(s.CountBothWays(), 0);
+        s.Search(false, "ADKI");
+        QCOMPARE(s.CountBothWays(), kRecords / kRareEvery);
+        s.Search(false, "numer 99");
+        s.Scroll();
+        s.table.SetFiltered(false);
+        s.Scroll();
+        // What the first round allocated is the working set; later rounds must not add to it.
+        if (round == 0)
+            settled = StatusKib("VmHWM");
+    }
+    const long grown = StatusKib("VmRSS") - settled;
+    QVERIFY2(grown < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+    QVERIFY2(StatusKib("VmHWM") - settled < 16 * 1024, "the peak grew");
+}
+
+void TestLoad::longIdiomsOfOneRepeatedWord()
+{
+    // Fifteen times "kot": 59 bytes, the most words an idiom field of 60 bytes holds.
+    std::string kot = "kot";
+    for (int i = 1; i < 15; ++i)
+        kot += " kot";
+    QCOMPARE(kot.size(), std::size_t(59));
+    const int count = kRecords / 10;
+    QTemporaryDir dir;
+    const QString path = WriteLargeTable(dir, "kot.db", count, [&kot](int) { return kot; });
+    Searcher s(path);
+
+    long settled = 0;
+    for (int round = 0; round < 3; ++round) {
+        s.Search(true, "kot KOT");
+        QCOMPARE(s.CountBothWays(), count);
+        s.Search(true, "ko"); // in every idiom, a word of none: every record is split
+        QCOMPARE(s.CountBothWays(), 0);
+        s.Search(false, "kot kot kot kot kot kot kot kot kot kot kot kot kot kot kot");
+        QCOMPARE(s.CountBothWays(), count);
+        s.Scroll();
+        if (round == 0)
+            settled = StatusKib("VmHWM");
+    }
+    const long grown = StatusKib("VmRSS") - settled;
+    QVERIFY2(grown < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+    QVERIFY2(StatusKib("VmHWM") - settled < 16 * 1024, "the peak grew");
+}
+
+QTEST_APPLESS_MAIN(TestLoad)
+
+#include "TestLoad.moc"
