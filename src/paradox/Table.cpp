@@ -42,10 +42,12 @@ private:
     int fd_;
 };
 
-// Read-only and without any lock, so that other programs keep full use of the file.
+// Read-only and without any lock, so that other programs keep full use of the file. Opened
+// without blocking: a named pipe would otherwise hold the open until some writer came, and
+// is refused below like any other file that is not a regular one.
 Buffer ReadFile(const std::filesystem::path& path)
 {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno == ENOENT)
             throw Error("table file " + Quoted(path) + " does not exist");

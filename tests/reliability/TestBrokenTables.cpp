@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,43 +73,37 @@ void TestBrokenTables::brokenTable_data()
     QTest::addColumn<Damage>("damage");
     QTest::addColumn<QString>("cause");
 
+    const auto plain = [](const char* name, const char* cause, const Damage& damage) {
+        QTest::newRow(name) << QString() << QString() << damage << QString(cause);
+    };
+    plain("truncated header", "truncated header", [](auto p) { fixtures::Truncate(p, 1000); });
+    plain("truncated block", "block 3 is cut short by the end of the file",
+          [](auto p) { fixtures::Truncate(p, Block(3) + 100); });
+    plain("record count larger than the blocks hold",
+          "record count 6 in the header does not match the blocks, which hold 5", [](auto p) {
+              Patch(p, 0x06, {6, 0, 0, 0});
+          });
+    plain("block size not allowed", "block size of 5 KiB is not allowed",
+          [](auto p) { Patch(p, 0x05, {5}); });
+    plain("chain loops", "block chain loops at block 1", [](auto p) { PatchU16(p, Block(3), 1); });
+    plain("chain past the end of the file", "block 40 lies past the end of the file",
+          [](auto p) { PatchU16(p, Block(2), 40); });
+    plain("field count zero", "the table has no fields", [](auto p) { PatchU16(p, 0x21, 0); });
+    plain("field count absurd", "field count 65535 is beyond the limit of 255",
+          [](auto p) { PatchU16(p, 0x21, 0xFFFF); });
+    plain("field size overflowing the record",
+          "record size 30 does not match the fields, whose widths add up to 260",
+          [](auto p) { Patch(p, 0x78 + 3, {250}); });
+    plain("unknown code page", "unknown code page 1251", [](auto p) { PatchU16(p, 0x6A, 1251); });
+    // Opening a pipe for reading waits for a writer, which never comes.
+    plain("named pipe instead of a file", "is not a regular file", [](auto p) {
+        QFile::remove(p);
+        ::mkfifo(QFile::encodeName(p).constData(), 0644);
+    });
+
     const Damage none = [](const QString&) {};
-    QTest::newRow("truncated header")
-        << ""
-        << "" << Damage([](auto p) { fixtures::Truncate(p, 1000); }) << "truncated header";
-    QTest::newRow("truncated block") << ""
-                                     << "" << Damage([](auto p) { fixtures::Truncate(p, Block(3) + 100); })
-                                     << "block 3 is cut short by the end of the file";
-    QTest::newRow("record count larger than the blocks hold")
-        << ""
-        << "" << Damage([](auto p) {
-               Patch(p, 0x06, {6, 0, 0, 0});
-           })
-        << "record count 6 in the header does not match the blocks, which hold 5";
-    QTest::newRow("block size not allowed")
-        << ""
-        << "" << Damage([](auto p) { Patch(p, 0x05, {5}); }) << "block size of 5 KiB is not allowed";
-    QTest::newRow("chain loops") << ""
-                                 << "" << Damage([](auto p) { PatchU16(p, Block(3), 1); })
-                                 << "block chain loops at block 1";
-    QTest::newRow("chain past the end of the file") << ""
-                                                    << "" << Damage([](auto p) { PatchU16(p, Block(2), 40); })
-                                                    << "block 40 lies past the end of the file";
-    QTest::newRow("field count zero")
-        << ""
-        << "" << Damage([](auto p) { PatchU16(p, 0x21, 0); }) << "the table has no fields";
-    QTest::newRow("field count absurd") << ""
-                                        << "" << Damage([](auto p) { PatchU16(p, 0x21, 0xFFFF); })
-                                        << "field count 65535 is beyond the limit of 255";
-    QTest::newRow("field size overflowing the record")
-        << ""
-        << "" << Damage([](auto p) { Patch(p, 0x78 + 3, {250}); })
-        << "record size 30 does not match the fields, whose widths add up to 260";
-    QTest::newRow("unknown code page")
-        << ""
-        << "" << Damage([](auto p) { PatchU16(p, 0x6A, 1251); }) << "unknown code page 1251";
-    QTest::newRow("encrypted, no password known") << "Klucz-Tabeli"
-                                                  << "" << none << "Invalid password for table t.db";
+    QTest::newRow("encrypted, no password known")
+        << "Klucz-Tabeli" << QString() << none << "Invalid password for table t.db";
     QTest::newRow("encrypted, wrong password given")
         << "Klucz-Tabeli"
         << "klucz-tabeli" << none << "Invalid password for table t.db";
