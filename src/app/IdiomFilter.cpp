@@ -2,44 +2,55 @@
 
 #include "text/Cp1250.h"
 
-namespace {
-bool OccursIn(std::string_view needle, std::string_view haystack)
-{
-    return !needle.empty() && haystack.find(needle) != std::string_view::npos;
-}
-} // namespace
-
+// The substring tests compare with the folded idiom byte by byte as they go; the folded idiom
+// is written out only for the records that reach the whole-word pass, which needs its words.
 void IdiomFilter::FilterRecord(std::string_view idiom, const SearchCriteria& criteria, bool& Accept)
 {
-    text::FoldInto(text::Trim(idiom), u_);
+    const std::string_view trimmed = text::Trim(idiom);
     if (!criteria.WordsMode) {
-        Accept = OccursIn(criteria.SearchPhrase, u_);
+        Accept = text::OccursFolded(criteria.SearchPhrase, trimmed);
         return;
     }
-    const TStringList& words = criteria.SearchWords.Lista;
+    const TStringList& words = FoldedWords(criteria.SearchWords.Lista);
     for (int i = words.Count() - 1; i >= 0; --i) {
-        text::FoldInto(text::Trim(words[i]), w_);
-        if (!OccursIn(w_, u_)) {
+        if (!text::OccursFolded(words[i], trimmed)) {
             Accept = false;
             return;
         }
     }
+    text::FoldInto(trimmed, u_);
     criteria.IdiomWords.Split(u_);
     for (int i = words.Count() - 1; i >= 0; --i) {
-        text::FoldInto(text::Trim(words[i]), w_);
-        if (!IdiomHasWord(criteria.IdiomWords, w_)) {
+        if (!IdiomHasWord(criteria.IdiomWords, words[i])) {
             Accept = false;
             return;
         }
     }
 }
 
+const TStringList& IdiomFilter::FoldedWords(const TStringList& words)
+{
+    bool same = words.Count() == typed_.Count();
+    for (int i = 0; same && i < words.Count(); ++i)
+        same = words[i] == typed_[i];
+    if (!same) {
+        typed_.Clear();
+        folded_.Clear();
+        for (int i = 0; i < words.Count(); ++i) {
+            typed_.Add(words[i]);
+            text::FoldInto(text::Trim(words[i]), u_);
+            folded_.Add(u_);
+        }
+    }
+    return folded_;
+}
+
+// The idiom's words come from splitting the folded idiom: Split has trimmed them and they are
+// folded, so trimming and folding them again would change nothing.
 bool IdiomFilter::IdiomHasWord(const TSlowa& idiomWords, std::string_view word)
 {
-    for (int j = idiomWords.Lista.Count() - 1; j >= 0; --j) {
-        text::FoldInto(text::Trim(idiomWords.Lista[j]), item_);
-        if (item_ == word)
+    for (int j = idiomWords.Lista.Count() - 1; j >= 0; --j)
+        if (idiomWords.Lista[j] == word)
             return true;
-    }
     return false;
 }

@@ -25,9 +25,12 @@ public:
 
 private:
     bool IdiomHasWord(const TSlowa& idiomWords, std::string_view word);
+    // The search words trimmed and folded, folded anew only when they differ from the words
+    // folded last: once per search rather than once per record.
+    const TStringList& FoldedWords(const TStringList& words);
 
-    // Scratch texts that keep their capacity from one record to the next.
+    // Keep their capacity from one record to the next.
     std::string u_;
-    std::string w_;
-    std::string item_;
+    TStringList typed_;
+    TStringList folded_;
 };

@@ -181,13 +181,32 @@ int Table::FieldIndex(std::string_view name) const
     return -1;
 }
 
+namespace {
+// A search reads a field of every record: the checks stay on that path, the building of their
+// messages does not.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNoField(int field)
+{
+    throw Error("the table has no field number " + std::to_string(field));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotAlpha(const FieldDescriptor& f)
+{
+    throw Error("field \"" + f.name + "\" is not a character field");
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNoRecord(std::uint32_t record, std::size_t count)
+{
+    throw Error("record " + std::to_string(record) + " is beyond the last of " + std::to_string(count));
+}
+} // namespace
+
 const FieldDescriptor& Table::AlphaField(int field) const
 {
     if (field < 0 || static_cast<std::size_t>(field) >= header_.fields.size())
-        throw Error("the table has no field number " + std::to_string(field));
+        ThrowNoField(field);
     const FieldDescriptor& f = header_.fields[static_cast<std::size_t>(field)];
     if (f.type != kAlpha)
-        throw Error("field \"" + f.name + "\" is not a character field");
+        ThrowNotAlpha(f);
     return f;
 }
 
@@ -195,14 +214,14 @@ std::string_view Table::AlphaBytes(std::uint32_t record, int field) const
 {
     const FieldDescriptor& f = AlphaField(field);
     if (record >= recordStarts_.size())
-        throw Error("record " + std::to_string(record) + " is beyond the last of " +
-                    std::to_string(recordStarts_.size()));
+        ThrowNoRecord(record, recordStarts_.size());
     const char* value = reinterpret_cast<const char*>(bytes_.data()) + recordStarts_[record] + f.offset;
     const void* nul = std::memchr(value, 0, f.width);
     return {value, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - value) : f.width};
 }
 
-void Table::ReadAlpha(std::uint32_t record, int field, std::string& out) const
+// Flattened: the window's search calls this for every record it reads.
+[[gnu::flatten]] void Table::ReadAlpha(std::uint32_t record, int field, std::string& out) const
 {
     const std::string_view stored = AlphaBytes(record, field);
     out.assign(stored);

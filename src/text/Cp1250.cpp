@@ -3,50 +3,69 @@
 #include "CodePageTables.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
 
 namespace text {
 
-std::string_view Trim(std::string_view s)
-{
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-static std::array<unsigned char, 256> MakeFoldTable()
+namespace {
+// For every byte that folding leaves as it is, the other byte that folds to it (its lower-case
+// letter), or the byte itself. No capital has two lower-case letters.
+constexpr std::array<unsigned char, 256> MakeUnfoldTable()
 {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i)
-        t[i] = static_cast<unsigned char>(i);
-    for (int c = 'a'; c <= 'z'; ++c)
-        t[c] = static_cast<unsigned char>(c - 0x20);
-    for (int c = 0xE0; c <= 0xFE; ++c)
-        if (c != 0xF7)
-            t[c] = static_cast<unsigned char>(c - 0x20);
-    const std::pair<int, int> pairs[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E},
-                                         {0x9F, 0x8F}, {0xB3, 0xA3}, {0xB9, 0xA5}, {0xBA, 0xAA},
-                                         {0xBE, 0xBC}, {0xBF, 0xAF}};
-    for (auto [lower, upper] : pairs)
-        t[lower] = static_cast<unsigned char>(upper);
+    for (int c = 0; c < 256; ++c)
+        t[c] = static_cast<unsigned char>(c);
+    for (int c = 0; c < 256; ++c)
+        if (kFoldTable[c] != c)
+            t[kFoldTable[c]] = static_cast<unsigned char>(c);
     return t;
 }
+constexpr std::array<unsigned char, 256> kUnfoldTable = MakeUnfoldTable();
 
-const std::array<unsigned char, 256>& FoldTable()
+constexpr bool EveryCapitalHasOneLowerCase()
 {
-    static const std::array<unsigned char, 256> table = MakeFoldTable();
-    return table;
+    for (int c = 0; c < 256; ++c)
+        if (kFoldTable[c] != c && kUnfoldTable[kFoldTable[c]] != c)
+            return false;
+    return true;
+}
+static_assert(EveryCapitalHasOneLowerCase());
+
+} // namespace
+
+bool OccursFolded(std::string_view needle, std::string_view haystack)
+{
+    const std::size_t n = needle.size();
+    if (n == 0 || n > haystack.size())
+        return false;
+    const auto* w = reinterpret_cast<const unsigned char*>(needle.data());
+    const unsigned char first = w[0];
+    if (kFoldTable[first] != first)
+        return false; // no folded text holds a byte that folding changes
+    // An occurrence starts at a byte that folds to the needle's first: that byte itself or its
+    // lower-case letter. memchr finds those; only there are the other bytes compared.
+    const char* begin = haystack.data();
+    const char* end = begin + (haystack.size() - n + 1); // past the last possible start
+    const unsigned char forms[] = {first, kUnfoldTable[first]};
+    for (std::size_t f = 0; f < (forms[1] == first ? 1 : 2); ++f)
+        for (const char* at = begin;
+             (at = static_cast<const char*>(std::memchr(at, forms[f], static_cast<std::size_t>(end - at))));
+             ++at) {
+            const auto* h = reinterpret_cast<const unsigned char*>(at);
+            std::size_t k = 1;
+            while (k < n && kFoldTable[h[k]] == w[k])
+                ++k;
+            if (k == n)
+                return true;
+        }
+    return false;
 }
 
 void FoldInto(std::string_view s, std::string& out)
 {
-    const auto& table = FoldTable();
     out.resize(s.size());
     std::transform(s.begin(), s.end(), out.begin(),
-                   [&table](char c) { return static_cast<char>(table[static_cast<unsigned char>(c)]); });
+                   [](char c) { return static_cast<char>(kFoldTable[static_cast<unsigned char>(c)]); });
 }
 
 std::string Fold(std::string_view s)
