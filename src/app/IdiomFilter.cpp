@@ -2,6 +2,28 @@
 
 #include "text/Cp1250.h"
 
+// Inline in the record's test; the folding itself, once per search, is not.
+inline const TStringList& IdiomFilter::FoldedWords(const TStringList& words)
+{
+    bool same = words.Count() == typed_.Count();
+    for (int i = 0; same && i < words.Count(); ++i)
+        same = words[i] == typed_[i];
+    if (!same)
+        FoldWords(words);
+    return folded_;
+}
+
+void IdiomFilter::FoldWords(const TStringList& words)
+{
+    typed_.Clear();
+    folded_.Clear();
+    for (int i = 0; i < words.Count(); ++i) {
+        typed_.Add(words[i]);
+        text::FoldInto(text::Trim(words[i]), u_);
+        folded_.Add(u_);
+    }
+}
+
 // The substring tests compare with the folded idiom byte by byte as they go; the folded idiom
 // is written out only for the records that reach the whole-word pass, which needs its words.
 void IdiomFilter::FilterRecord(std::string_view idiom, const SearchCriteria& criteria, bool& Accept)
@@ -26,23 +48,6 @@ void IdiomFilter::FilterRecord(std::string_view idiom, const SearchCriteria& cri
             return;
         }
     }
-}
-
-const TStringList& IdiomFilter::FoldedWords(const TStringList& words)
-{
-    bool same = words.Count() == typed_.Count();
-    for (int i = 0; same && i < words.Count(); ++i)
-        same = words[i] == typed_[i];
-    if (!same) {
-        typed_.Clear();
-        folded_.Clear();
-        for (int i = 0; i < words.Count(); ++i) {
-            typed_.Add(words[i]);
-            text::FoldInto(text::Trim(words[i]), u_);
-            folded_.Add(u_);
-        }
-    }
-    return folded_;
 }
 
 // The idiom's words come from splitting the folded idiom: Split has trimmed them and they are

@@ -28,6 +28,7 @@ private:
     // The search words trimmed and folded, folded anew only when they differ from the words
     // folded last: once per search rather than once per record.
     const TStringList& FoldedWords(const TStringList& words);
+    [[gnu::noinline]] void FoldWords(const TStringList& words);
 
     // Keep their capacity from one record to the next.
     std::string u_;
