@@ -1,0 +1,31 @@
+#pragma once
+
+// The benchmark's commands; bench/run.sh calls them in this order for every table size.
+
+#include "Workload.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Writes the encrypted table of `entries` idioms recombined from the words of `csv`, and
+// the same entries as text for the peers.
+void Generate(std::size_t entries, const std::filesystem::path& csv, const Files& files);
+
+// Times the window's search path on the table: opens, passes, first screen, Last, memory.
+void Measure(const Files& files, int repeats);
+
+// Times grep, sqlite3 and pxlib's reader on the same entries.
+void Peers(const Files& files, const std::filesystem::path& pxlibReader, int repeats);
+
+// One pass of each no-match search on an open table, for a profiler.
+void Profile(const Files& files);
+
+// Writes the Markdown report of the measured directories to stdout.
+// The callgrind summary is taken from `profiled`, when it has one.
+void Report(const std::string& command, const Files& profiled, const std::vector<Files>& tables);
+
+} // namespace bench

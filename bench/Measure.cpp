@@ -1,0 +1,195 @@
+#include "Commands.h"
+#include "Results.h"
+#include "Timing.h"
+
+#include "app/FTypy.h"
+#include "app/IdiomFilter.h"
+#include "data/TDataSource.h"
+#include "data/TSession.h"
+#include "data/TStringField.h"
+#include "data/TTable.h"
+#include "text/Cp1250.h"
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+// The main window's search path without the window: its table, fields, data source, search
+// criteria and handlers, wired as the window wires them. The grid is a link of kGridRows rows
+// that reads the two shown fields of every held record when it is told to redraw; the two
+// labels read the current record's.
+class Window
+{
+public:
+    explicit Window(const std::filesystem::path& dir)
+    {
+        Wertal.TableName = "Plinor.db";
+        Wertal.DatabaseName = dir.string();
+        Wertal.OnFilterRecord = [this](TTable&, bool& Accept) {
+            filter_.FilterRecord(WertalIdiom.AsString(), {SearchWords, IdiomWords, SearchPhrase, WordsMode},
+                                 Accept);
+        };
+        Wertal.OnCalcFields = [this](TTable&) { WertalOpis.SetAsString(WertalZnaczenie.AsString()); };
+        ActiveDS.AddLink([this](TDataEvent) { DrawGrid(); }, kGridRows);
+        ActiveDS.AddLink([this](TDataEvent) { drawn_ += WertalIdiom.AsString().size(); });
+        ActiveDS.AddLink([this](TDataEvent) { drawn_ += WertalOpis.AsString().size(); });
+    }
+
+    // What the search command stores before it moves the table.
+    void SetCriteria(const std::string& searchText, bool wordsMode)
+    {
+        const std::string_view trimmed = text::Trim(searchText);
+        WordsMode = wordsMode;
+        if (WordsMode)
+            SearchWords.Split(trimmed);
+        else
+            SearchPhrase = text::Fold(trimmed);
+    }
+
+    // The search command's moves, with the controls held back until the end.
+    void Search()
+    {
+        Wertal.DisableControls();
+        Wertal.SetFiltered(true);
+        Wertal.First();
+        Wertal.EnableControls();
+    }
+
+    std::size_t Drawn() const { return drawn_; }
+
+    TTable Wertal;
+    TStringField WertalIdiom{Wertal, "Idiom", 60};
+    TStringField WertalZnaczenie{Wertal, "Znaczenie", 100};
+    TStringField WertalOpis{Wertal, "Opis", 100, TFieldKind::Calculated};
+    TDataSource ActiveDS{&Wertal};
+
+    TSlowa SearchWords;
+    TSlowa IdiomWords;
+    std::string SearchPhrase;
+    bool WordsMode = false;
+
+private:
+    void DrawGrid()
+    {
+        for (int row = 0; row < Wertal.RecordCount(); ++row)
+            drawn_ += Wertal.FieldText(row, WertalIdiom).size() + Wertal.FieldText(row, WertalOpis).size();
+    }
+
+    IdiomFilter filter_;
+    std::size_t drawn_ = 0;
+};
+
+// Peak resident memory of the process, in bytes.
+double PeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    throw std::runtime_error("no VmHWM in /proc/self/status");
+}
+
+// Times `step` `repeats` times after one untimed run, and counts what it allocates.
+void Time(Results& results, const std::string& name, int repeats, double records,
+          const std::function<void()>& step)
+{
+    step();
+    std::vector<double> seconds;
+    std::vector<double> cpu;
+    seconds.reserve(static_cast<std::size_t>(repeats));
+    cpu.reserve(static_cast<std::size_t>(repeats));
+    const std::uint64_t before = Allocations();
+    for (int i = 0; i < repeats; ++i) {
+        const Stopwatch watch;
+        step();
+        seconds.push_back(watch.Seconds());
+        cpu.push_back(watch.CpuSeconds());
+    }
+    const std::uint64_t allocations = Allocations() - before;
+    results.Set(name + ".ms", Median(seconds) * 1000);
+    results.Set(name + ".cpu.ms", Median(cpu) * 1000);
+    results.Set(name + ".min.ms", *std::min_element(seconds.begin(), seconds.end()) * 1000);
+    results.Set(name + ".allocations", static_cast<double>(allocations) / repeats);
+    results.Set(name + ".allocations.per.record", static_cast<double>(allocations) / repeats / records);
+}
+
+} // namespace
+
+void Measure(const Files& files, int repeats)
+{
+    Results facts;
+    facts.Load(files.facts());
+    const double entries = facts.Number("entries");
+    Results results;
+    results.Set("peak.before.open.bytes", PeakMemory());
+    Session.AddPassword(kPassword);
+
+    // Every open starts afresh on a new window; the last window stays for the searches.
+    std::unique_ptr<Window> window;
+    std::vector<double> opens;
+    std::vector<double> opensCpu;
+    for (int i = 0; i < repeats; ++i) {
+        window.reset();
+        window = std::make_unique<Window>(files.dir);
+        const Stopwatch watch;
+        window->Wertal.Open();
+        opens.push_back(watch.Seconds());
+        opensCpu.push_back(watch.CpuSeconds());
+    }
+    results.Set("open.ms", Median(opens) * 1000);
+    results.Set("open.cpu.ms", Median(opensCpu) * 1000);
+    TTable& table = window->Wertal;
+    auto expectEmpty = [&table](const char* what) {
+        if (!table.IsEmpty())
+            throw std::runtime_error(std::string("the search for ") + what + " found entries");
+    };
+
+    // One pass through the whole table: the filter is on already, First reads from the start.
+    auto pass = [&](const std::string& name, const char* searchText, bool wordsMode) {
+        window->SetCriteria(Cp1250(searchText), wordsMode);
+        table.SetFiltered(true);
+        Time(results, name, repeats, entries, [&table] { table.First(); });
+        expectEmpty(searchText);
+    };
+    pass("pass.phrase.absent", kAbsent, false);
+    pass("pass.words.absent", kAbsent, true);
+    pass("pass.words.part", kPart, true);
+
+    // The whole search command: setting Filtered and First read from the start, twice.
+    window->SetCriteria(Cp1250(kAbsent), false);
+    Time(results, "command.phrase.absent", repeats, 2 * entries, [&window] { window->Search(); });
+    Time(results, "last.phrase.absent", repeats, entries, [&table] { table.Last(); });
+    expectEmpty(kAbsent);
+
+    // A common word: the search stops once the grid's rows are filled.
+    window->SetCriteria(Cp1250(kCommon), true);
+    Time(results, "screen.words.common", 20 * repeats, kGridRows, [&window] { window->Search(); });
+    if (table.RecordCount() != kGridRows)
+        throw std::runtime_error("the first screen holds " + std::to_string(table.RecordCount()) + " rows");
+    Time(results, "last.words.common", 20 * repeats, kGridRows, [&table] { table.Last(); });
+
+    results.Set("peak.bytes", PeakMemory());
+    results.Set("table.bytes", static_cast<double>(std::filesystem::file_size(files.table())));
+    results.Set("drawn.bytes", static_cast<double>(window->Drawn()));
+    results.Save(files.ours());
+}
+
+void Profile(const Files& files)
+{
+    Session.AddPassword(kPassword);
+    Window window(files.dir);
+    window.Wertal.Open();
+    for (const bool wordsMode : {false, true}) {
+        window.SetCriteria(Cp1250(kAbsent), wordsMode);
+        window.Wertal.SetFiltered(true);
+        window.Wertal.First();
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Benchmarks the search: builds wertal-bench in Release, generates dictionaries of 10,000,
+# 100,000 and 1,000,000 entries in a temporary directory, times our search path and the
+# peers (grep, sqlite3, pxlib) on them, profiles a no-match pass with callgrind and writes
+# docs/performance.md. Takes a few minutes, most of them pxlib's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build="$root/build-bench"
+sizes=(10000 100000 1000000)
+profiled=100000
+repeats=11
+
+scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERTAL_BUILD_TESTS=OFF >/dev/null
+targets=(wertal-bench)
+if pkg-config --exists pxlib; then
+  targets+=(wertal-bench-pxlib)
+fi
+cmake --build "$build" -j2 --target "${targets[@]}"
+bench="$build/bench/wertal-bench"
+pxlib="$build/bench/wertal-bench-pxlib"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dirs=()
+for n in "${sizes[@]}"; do
+  dir="$work/$n"
+  dirs+=("$dir")
+  echo "== $n entries" >&2
+  "$bench" generate "$n" data/idioms.csv "$dir"
+  # Each size in a process of its own, so that its peak memory is its own table's.
+  "$bench" measure "$dir" "$repeats"
+  "$bench" peers "$dir" "$pxlib" "$repeats"
+done
+
+if command -v valgrind >/dev/null; then
+  echo "== callgrind on $profiled entries" >&2
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" --toggle-collect='TTable::First()' \
+    "$bench" profile "$work/$profiled" 2>/dev/null
+  callgrind_annotate "$work/callgrind.out" 2>/dev/null |
+    grep -E '^ *[0-9,]+ +\([ 0-9.]+%\)' | grep -v 'PROGRAM TOTALS' | head -n 12 >"$work/$profiled/profile.txt"
+fi
+
+"$bench" report "bench/run.sh" "$work/$profiled" "${dirs[@]}" >docs/performance.md
+echo "Wrote docs/performance.md" >&2
