@@ -13,31 +13,13 @@
 
 namespace {
 
-// Idiom A10, Znaczenie A20: records of 30 bytes, two to a 1 KiB block, five records in
-// three blocks after a 2048-byte header.
-constexpr unsigned kRecordSize = 30;
-constexpr unsigned kHeaderSize = 2048;
-constexpr unsigned kBlockSize = 1024;
+// Five records in three blocks of the small table.
 constexpr unsigned kBlocks = 3;
-
-paradox::WriterOptions SmallOptions(const std::string& password = {})
-{
-    paradox::WriterOptions options;
-    options.fields = {fixtures::Alpha("Idiom", 10), fixtures::Alpha("Znaczenie", 20)};
-    options.blockSize = kBlockSize;
-    options.recordsPerBlockLimit = 2;
-    options.password = password;
-    return options;
-}
+using namespace fixtures::small;
 
 const std::vector<fixtures::Record> kRecords = {
     {"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"},
 };
-
-constexpr std::uint64_t Block(unsigned n)
-{
-    return kHeaderSize + (n - 1) * kBlockSize;
-}
 
 // Opens and unlocks; returns the error message, or an empty string when nothing failed.
 QString Failure(const QString& path, const std::string& password = {})
@@ -87,7 +69,7 @@ private slots:
 void TestTableFaults::intactFixtureOpens()
 {
     QTemporaryDir dir;
-    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions(), kRecords);
+    const QString path = fixtures::WriteTable(dir, "t.db", Options(), kRecords);
     QCOMPARE(QFile(path).size(), qint64(Block(kBlocks + 1)));
     QCOMPARE(Failure(path), QString());
 }
@@ -180,7 +162,7 @@ void TestTableFaults::damagedTable()
     QFETCH(Damage, damage);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions(), kRecords);
+    const QString path = fixtures::WriteTable(dir, "t.db", Options(), kRecords);
     damage(path);
     const QString failure = Failure(path);
     QVERIFY2(failure.contains(message), qPrintable("got: " + failure));
@@ -203,7 +185,7 @@ void TestTableFaults::directoryInsteadOfFile()
 void TestTableFaults::wrongPassword()
 {
     QTemporaryDir dir;
-    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions("kotwworku"), kRecords);
+    const QString path = fixtures::WriteTable(dir, "t.db", Options("kotwworku"), kRecords);
     QCOMPARE(Failure(path, "kotwworkU"), "wrong password");
     QCOMPARE(Failure(path, ""), "wrong password");
     QCOMPARE(Failure(path, "kotwworku"), QString());
@@ -212,7 +194,7 @@ void TestTableFaults::wrongPassword()
 void TestTableFaults::wrongPasswordLeavesTableUsable()
 {
     QTemporaryDir dir;
-    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions("kotwworku"), kRecords);
+    const QString path = fixtures::WriteTable(dir, "t.db", Options("kotwworku"), kRecords);
     paradox::Table table(path.toStdString());
     QVERIFY_THROWS_EXCEPTION(paradox::Error, table.Unlock("maliny"));
     table.Unlock("kotwworku");
@@ -224,7 +206,7 @@ void TestTableFaults::wrongPasswordLeavesTableUsable()
 // Cutting the file anywhere inside the header or a block must fail cleanly.
 void TestTableFaults::anyTruncationFails()
 {
-    const std::vector<std::uint8_t> whole = fixtures::BuildTable(SmallOptions("kotwworku"), kRecords);
+    const std::vector<std::uint8_t> whole = fixtures::BuildTable(Options("kotwworku"), kRecords);
     for (std::size_t size = 0; size < whole.size(); size += size < 0x200 ? 1 : 97) {
         try {
             paradox::Table table(std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
@@ -239,7 +221,7 @@ void TestTableFaults::anyTruncationFails()
 // fails with paradox::Error; run under the sanitizers this also guards against stray reads.
 void TestTableFaults::anySingleHeaderByteIsSurvived()
 {
-    const std::vector<std::uint8_t> whole = fixtures::BuildTable(SmallOptions(), kRecords);
+    const std::vector<std::uint8_t> whole = fixtures::BuildTable(Options(), kRecords);
     std::vector<std::uint8_t> damaged = whole;
     for (std::size_t offset = 0; offset < 0x80; ++offset) {
         for (int value = 0; value < 256; value += 5) {

@@ -12,25 +12,8 @@
 
 namespace {
 
-// Idiom A10, Znaczenie A20: records of 30 bytes, two to a 1 KiB block, five records in
-// three blocks after a 2048-byte header.
-constexpr std::uint64_t kHeaderSize = 2048;
-constexpr std::uint64_t kBlockSize = 1024;
-
-constexpr std::uint64_t Block(unsigned n)
-{
-    return kHeaderSize + (n - 1) * kBlockSize;
-}
-
-paradox::WriterOptions SmallOptions(const std::string& password = {})
-{
-    paradox::WriterOptions options;
-    options.fields = {fixtures::Alpha("Idiom", 10), fixtures::Alpha("Znaczenie", 20)};
-    options.blockSize = kBlockSize;
-    options.recordsPerBlockLimit = 2;
-    options.password = password;
-    return options;
-}
+// Five records in three blocks of the small table.
+using namespace fixtures::small;
 
 const std::vector<fixtures::Record> kRecords = {
     {"kot w wor", "a"}, {"ani be", "b"}, {"kot", "c"}, {"d", "d"}, {"kot e", "e"},
@@ -58,7 +41,7 @@ private slots:
 void TestBrokenTables::intactTableMatches()
 {
     QTemporaryDir dir, config;
-    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions(), kRecords);
+    const QString path = fixtures::WriteTable(dir, "t.db", Options(), kRecords);
     const LookupRun run = RunLookup({"--table", path, "kot"}, config.path());
     QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
     QCOMPARE(run.out, QByteArray("kot w wor\ta\nkot\tc\nkot e\te\n"));
@@ -117,7 +100,7 @@ void TestBrokenTables::brokenTable()
     QFETCH(QString, cause);
 
     QTemporaryDir dir, config;
-    const QString path = fixtures::WriteTable(dir, "t.db", SmallOptions(password.toStdString()), kRecords);
+    const QString path = fixtures::WriteTable(dir, "t.db", Options(password.toStdString()), kRecords);
     damage(path);
     QStringList arguments{"--table", path};
     if (!passwordFile.isEmpty()) {
