@@ -12,7 +12,7 @@
 namespace bench {
 
 // Writes the encrypted table of `entries` idioms recombined from the words of `csv`, and
-// the same entries as text for the peers.
+// the same entries as text and as an SQLite database for the peers.
 void Generate(std::size_t entries, const std::filesystem::path& csv, const Files& files);
 
 // Times the window's search path on the table: opens, passes, first screen, Last, memory.

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Process.h"
 #include "Results.h"
 #include "Timing.h"
 
@@ -98,6 +99,32 @@ struct Column
     }
 };
 
+// The same entries in a file database, one row per entry.
+void BuildDatabase(const Files& files)
+{
+    std::filesystem::remove(files.sqlite());
+    // ASCII unit and record separators: no quoting rules can touch the texts.
+    const std::filesystem::path rows = files.dir / "entries.ascii";
+    {
+        std::ifstream in(files.entries(), std::ios::binary);
+        std::ofstream out(rows, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            for (char& c : line)
+                if (c == '\t')
+                    c = '\x1F';
+            out << line << '\x1E';
+        }
+    }
+    const std::filesystem::path script = files.dir / "import.sql";
+    std::ofstream(script) << ".mode ascii\nCREATE TABLE t(idiom TEXT, znaczenie TEXT);\n.import '"
+                          << rows.string() << "' t\n";
+    if (Run({"sqlite3", "-batch", files.sqlite().string()}, script).status != 0)
+        throw std::runtime_error("sqlite3 could not import the entries");
+    std::filesystem::remove(rows);
+    std::filesystem::remove(script);
+}
+
 std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -194,14 +221,20 @@ void Generate(std::size_t entries, const std::filesystem::path& csv, const Files
     entryLines.close();
     if (!idiomLines || !entryLines)
         throw std::runtime_error("cannot write the entries as text in " + files.dir.string());
-    const double composed = watch.Seconds();
     writer.Save(files.table());
+    const double made = watch.Seconds();
 
     // The searches must do what the report says they do.
     if (absent.inside != 0 || part.asWord != 0 || part.inside == 0 || common.asWord == 0)
         throw std::runtime_error("the generated entries do not suit the benchmark's search texts");
 
     Results facts;
+    if (Installed("sqlite3")) {
+        const Stopwatch import;
+        BuildDatabase(files);
+        facts.Set("sqlite.seconds", import.Seconds());
+        facts.Set("sqlite.bytes", static_cast<double>(std::filesystem::file_size(files.sqlite())));
+    }
     facts.Set("entries", static_cast<double>(entries));
     facts.Set("table.bytes", static_cast<double>(std::filesystem::file_size(files.table())));
     facts.Set("idioms.bytes", static_cast<double>(std::filesystem::file_size(files.idioms())));
@@ -209,8 +242,7 @@ void Generate(std::size_t entries, const std::filesystem::path& csv, const Files
     facts.Set("idiom.mean.bytes", static_cast<double>(idiomBytes) / static_cast<double>(entries));
     facts.Set("part.inside", static_cast<double>(part.inside));
     facts.Set("common.asWord", static_cast<double>(common.asWord));
-    facts.Set("generate.seconds", watch.Seconds());
-    facts.Set("compose.seconds", composed);
+    facts.Set("generate.seconds", made);
     facts.Save(files.facts());
 }
 

@@ -73,36 +73,10 @@ std::filesystem::path WriteScript(const Files& files, const std::string& name, c
     return path;
 }
 
-// The same entries in a file database, one row per entry.
-void BuildDatabase(const Files& files)
-{
-    std::filesystem::remove(files.sqlite());
-    // ASCII unit and record separators: no quoting rules can touch the texts.
-    const std::filesystem::path rows = files.dir / "entries.ascii";
-    {
-        std::ifstream in(files.entries(), std::ios::binary);
-        std::ofstream out(rows, std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
-            for (char& c : line)
-                if (c == '\t')
-                    c = '\x1F';
-            out << line << '\x1E';
-        }
-    }
-    const auto script = WriteScript(files, "import.sql",
-                                    ".mode ascii\nCREATE TABLE t(idiom TEXT, znaczenie TEXT);\n.import '" +
-                                        rows.string() + "' t\n");
-    if (Run({"sqlite3", "-batch", files.sqlite().string()}, script).status != 0)
-        throw std::runtime_error("sqlite3 could not import the entries");
-    std::filesystem::remove(rows);
-}
-
 // The query alone: a run of `n` queries less a run that only opens the database, divided by
 // n, with n large enough that the runs last long enough to time.
 void Sqlite(Results& results, const Files& files, int repeats)
 {
-    BuildDatabase(files);
     const std::vector<std::string> sqlite = {"sqlite3", "-batch", files.sqlite().string()};
     const auto idle = WriteScript(files, "idle.sql", "SELECT count(*) FROM sqlite_schema;\n");
     const Outcome start = TimeRuns(sqlite, repeats, idle);
@@ -122,7 +96,6 @@ void Sqlite(Results& results, const Files& files, int repeats)
         results.Set(name + ".count", Count(run, "sqlite3"));
         results.Set(name + ".queries.per.run", n);
     }
-    results.Set("sqlite.bytes", static_cast<double>(std::filesystem::file_size(files.sqlite())));
 }
 
 // pxlib's sequential read, timed by the reader itself: open, every record.
@@ -146,7 +119,7 @@ void Peers(const Files& files, const std::filesystem::path& pxlibReader, int rep
 {
     Results results;
     Grep(results, files, repeats);
-    if (Installed("sqlite3"))
+    if (std::filesystem::exists(files.sqlite()) && Installed("sqlite3"))
         Sqlite(results, files, repeats);
     if (!pxlibReader.empty() && std::filesystem::exists(pxlibReader))
         Pxlib(results, files, pxlibReader, std::min(repeats, 3));

@@ -209,7 +209,8 @@ void Report(const std::string& command, const Files& profiled, const std::vector
            "to programs that do the same scan. They come from one run of\n\n"
         << "    " << command << "\n\n"
         << "(" << date << "), which builds the benchmark (`bench/`) in Release, generates the tables in a "
-        << "temporary directory, measures, and writes this file. Figures are printed, never asserted by "
+        << "temporary directory, lets the system settle, measures, and writes this file. Figures are "
+           "printed, never asserted by "
            "a test.\n\n";
 
     const std::string sqliteVersion = Version({"sqlite3", "--version"});
@@ -235,13 +236,14 @@ void Report(const std::string& command, const Files& profiled, const std::vector
            "(Idiom A60, Znaczenie A100); the peers get the same entries as Windows-1250 text.\n\n"
         << "| Entries | Table file | Idioms as text | Idiom TAB meaning as text | SQLite database | Mean "
            "idiom "
-           "| Generated in |\n|---:|---:|---:|---:|---:|---:|---:|\n";
+           "| Table and texts made in | SQLite import |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const Table& t : tables)
         out << "| " << Count(t.entries) << " | " << Mib(t.At("table.bytes")) << " | "
             << Mib(t.At("idioms.bytes")) << " | " << Mib(t.At("entries.bytes")) << " | "
             << (t.r.Has("sqlite.bytes") ? Mib(t.At("sqlite.bytes")) : "not made") << " | "
             << Format("%.1f bytes", t.At("idiom.mean.bytes")) << " | "
-            << Format("%.1f s", t.At("generate.seconds")) << " |\n";
+            << Format("%.1f s", t.At("generate.seconds")) << " | "
+            << (t.r.Has("sqlite.seconds") ? Format("%.1f s", t.At("sqlite.seconds")) : "") << " |\n";
 
     out << "\n## Our search\n\n"
         << "The window's own path: `TTable` with the fields `Idiom`, `Znaczenie` and the calculated `Opis` "

@@ -25,10 +25,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dirs=()
 for n in "${sizes[@]}"; do
-  dir="$work/$n"
-  dirs+=("$dir")
-  echo "== $n entries" >&2
-  "$bench" generate "$n" data/idioms.csv "$dir"
+  echo "== generating $n entries" >&2
+  "$bench" generate "$n" data/idioms.csv "$work/$n"
+  dirs+=("$work/$n")
+done
+# Writing some 400 MB leaves the kernel busy for a few seconds (writeback, compaction), which
+# slows whatever runs then: let it finish before anything is timed.
+sync
+sleep 10
+
+for dir in "${dirs[@]}"; do
+  echo "== measuring $(basename "$dir") entries" >&2
   # Each size in a process of its own, so that its peak memory is its own table's.
   "$bench" measure "$dir" "$repeats"
   "$bench" peers "$dir" "$pxlib" "$repeats"
