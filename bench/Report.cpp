@@ -319,6 +319,8 @@ void Report(const std::string& command, const Files& profiled, const std::vector
     const double sqlite = big.At("sqlite.absent.ms");
     const double pxlib = big.At("pxlib.read.ms");
     auto ratios = [&big](const std::string& peer) {
+        if (!big.r.Has(peer + ".ms"))
+            return std::string("not measured");
         const double wall = big.At(peer + ".ms");
         const double cpu = big.At(peer + ".cpu.ms");
         return "phrase " + Ratio(wall / big.At("pass.phrase.absent.ms")) + ", words " +
@@ -342,11 +344,12 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << "Ratios are the peer's time over ours; the targets are judged by wall time.\n\n"
         << "| Target | Figure | |\n|---|---|---|\n"
         << "| A no-match search, either mode, no slower than grep over the idioms | "
-        << ratios("grep.idioms.absent") << " | " << Holds(grep > 0 && slowest <= grep) << " |\n"
+        << ratios("grep.idioms.absent") << " | " << (grep > 0 ? Holds(slowest <= grep) : "not measured")
+        << " |\n"
         << "| … at least 3× faster than SQLite `LIKE` | " << ratios("sqlite.absent") << " | "
-        << Holds(sqlite >= 3 * slowest) << " |\n"
+        << (sqlite > 0 ? Holds(sqlite >= 3 * slowest) : "not measured") << " |\n"
         << "| … at least 100× faster than pxlib's sequential read | " << ratios("pxlib.read") << " | "
-        << Holds(pxlib >= 100 * slowest) << " |\n"
+        << (pxlib > 0 ? Holds(pxlib >= 100 * slowest) : "not measured") << " |\n"
         << "| First screen under 1 ms | " << Ms(big.At("screen.words.common.ms")) << " ms | "
         << Holds(big.At("screen.words.common.ms") < 1) << " |\n"
         << "| Open under 0.5 s | " << Ms(big.At("open.ms")) << " ms | " << Holds(big.At("open.ms") < 500)
