@@ -7,7 +7,7 @@ TStringField::TStringField(TTable& table, std::string fieldName, int size, TFiel
 {
 }
 
-const std::string& TStringField::AsString() const
+std::string_view TStringField::AsString() const
 {
     return table_.ReadField(*this);
 }

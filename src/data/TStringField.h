@@ -22,8 +22,9 @@ public:
     bool Calculated() const { return kind_ == TFieldKind::Calculated; }
     int Index() const { return index_; }
 
-    // The text of the table's active record (Windows-1250).
-    const std::string& AsString() const;
+    // The text of the table's active record (Windows-1250), valid until the table reads
+    // another record into the same place.
+    std::string_view AsString() const;
     void SetAsString(std::string_view value);
 
 private:

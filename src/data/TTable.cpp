@@ -5,6 +5,7 @@
 #include "TSession.h"
 #include "paradox/Error.h"
 #include "paradox/Table.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,7 +25,6 @@ struct TTable::RecordBuffer
 };
 
 namespace {
-const std::string kEmpty;
 
 // Sets a variable for the length of a scope, also when the scope is left by an exception.
 template <typename T> class ScopedValue
@@ -78,13 +78,18 @@ TTable::RecordBuffer* TTable::ActiveBuffer() const
     return bufferCount_ > 0 ? buffers_[activeRecord_].get() : nullptr;
 }
 
-const std::string& TTable::ReadField(const TStringField& field)
+std::string_view TTable::ReadField(const TStringField& field)
 {
     RecordBuffer* buffer = ActiveBuffer();
     if (!active_ || !buffer)
-        return kEmpty;
+        return {};
     const int i = field.Index();
-    if (!field.Calculated() && buffer->loadedIn[i] != buffer->read) {
+    if (field.Calculated())
+        return buffer->values[i];
+    // Text already in Windows-1250 is read in place; other code pages are converted once per read.
+    if (passThrough_)
+        return engine_->AlphaBytes(static_cast<std::uint32_t>(buffer->position), engineFields_[i]);
+    if (buffer->loadedIn[i] != buffer->read) {
         engine_->ReadAlpha(static_cast<std::uint32_t>(buffer->position), engineFields_[i], buffer->values[i]);
         buffer->loadedIn[i] = buffer->read;
     }
@@ -145,6 +150,7 @@ void TTable::OpenEngine()
     } else {
         table->Unlock({});
     }
+    passThrough_ = text::IsPassThrough(table->header().codePage);
     engine_ = std::move(table);
 }
 
@@ -267,10 +273,10 @@ bool TTable::AtLastRecord() const
     return active_ && bufferCount_ > 0 && buffers_[activeRecord_]->position == lastMatch_;
 }
 
-const std::string& TTable::FieldText(int row, const TStringField& field)
+std::string_view TTable::FieldText(int row, const TStringField& field)
 {
     if (!active_ || row < 0 || row >= bufferCount_)
-        return kEmpty;
+        return {};
     ScopedValue<RecordBuffer*> use(override_, buffers_[row].get());
     return ReadField(field);
 }

@@ -70,7 +70,7 @@ public:
     bool AtFirstRecord() const;
     bool AtLastRecord() const;
     // A field's text in held record `row`.
-    const std::string& FieldText(int row, const TStringField& field);
+    std::string_view FieldText(int row, const TStringField& field);
 
     // Called by data sources.
     void AttachDataSource(TDataSource* source);
@@ -82,7 +82,7 @@ private:
     struct RecordBuffer;
 
     int AddField(TStringField* field);
-    const std::string& ReadField(const TStringField& field);
+    std::string_view ReadField(const TStringField& field);
     void WriteField(const TStringField& field, std::string_view value);
     RecordBuffer* ActiveBuffer() const;
 
@@ -109,6 +109,7 @@ private:
 
     std::vector<TStringField*> fields_;
     std::unique_ptr<paradox::Table> engine_;
+    bool passThrough_ = false;      // the table's text is Windows-1250 already
     std::vector<int> engineFields_; // engine field of every stored field, -1 for calculated ones
 
     std::vector<std::unique_ptr<RecordBuffer>> buffers_; // held records, [0, bufferCount_) valid

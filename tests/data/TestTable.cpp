@@ -46,7 +46,7 @@ struct IdiomTable
     {
         std::vector<std::string> held;
         for (int row = 0; row < table.RecordCount(); ++row)
-            held.push_back(table.FieldText(row, idiom));
+            held.emplace_back(table.FieldText(row, idiom));
         return held;
     }
 };

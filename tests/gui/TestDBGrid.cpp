@@ -44,7 +44,7 @@ class TestDBGrid : public QObject
             data_->table.Open();
     }
 
-    std::string Current() const { return data_->idiom.AsString(); }
+    std::string Current() const { return std::string(data_->idiom.AsString()); }
     int CurrentNumber() const { return std::stoi(Current().substr(6)); }
     QScrollBar* Bar() const { return grid_->verticalScrollBar(); }
 
