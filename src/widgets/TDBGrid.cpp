@@ -56,19 +56,9 @@ TDBGrid::TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleF
     SetDataSource(source);
 }
 
-TDBGrid::~TDBGrid()
-{
-    SetDataSource(nullptr);
-}
-
 void TDBGrid::SetDataSource(TDataSource* source)
 {
-    if (source_)
-        source_->RemoveLink(link_);
-    source_ = source;
-    link_ = 0;
-    if (source_)
-        link_ = source_->AddLink([this](TDataEvent) { DataChanged(); }, VisibleRowCount());
+    link_.SetDataSource(source, VisibleRowCount());
     FitAutoColumns();
     DataChanged();
 }
@@ -96,7 +86,7 @@ int TDBGrid::VisibleRowCount() const
 
 TTable* TDBGrid::Table() const
 {
-    return source_ ? source_->DataSet() : nullptr;
+    return link_.DataSet();
 }
 
 bool TDBGrid::Browsing() const
@@ -151,8 +141,7 @@ void TDBGrid::SyncScrollBar()
 
 void TDBGrid::UpdateRowCount()
 {
-    if (source_)
-        source_->SetLinkRows(link_, VisibleRowCount());
+    link_.SetRows(VisibleRowCount());
 }
 
 void TDBGrid::UpdateRowHeight()

@@ -2,10 +2,11 @@
 
 #include <QTableView>
 
+#include "data/TDataLink.h"
+
 #include <string>
 #include <vector>
 
-class TDataSource;
 class TDBGridModel;
 class TTable;
 
@@ -23,9 +24,8 @@ class TDBGrid : public QTableView
     Q_OBJECT
 public:
     TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleFont, QWidget* parent = nullptr);
-    ~TDBGrid() override;
 
-    TDataSource* DataSource() const { return source_; }
+    TDataSource* DataSource() const { return link_.DataSource(); }
     void SetDataSource(TDataSource* source);
 
     // Appends a column for the field. The title defaults to the field's name; a width of 0
@@ -74,8 +74,7 @@ private:
     void Wheel(int angleDelta);
     template <typename Action> void Navigate(Action action);
 
-    TDataSource* source_ = nullptr;
-    int link_ = 0;
+    TDataLink link_{[this](TDataEvent) { DataChanged(); }};
     TDBGridModel* model_;
     std::vector<AutoWidth> autoWidths_;
     int currentColumn_ = 0; // logical

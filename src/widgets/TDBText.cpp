@@ -16,19 +16,9 @@ TDBText::TDBText(TDataSource* source, std::string fieldName, QWidget* parent)
     DataChanged();
 }
 
-TDBText::~TDBText()
-{
-    SetDataSource(nullptr);
-}
-
 void TDBText::SetDataSource(TDataSource* source)
 {
-    if (source_)
-        source_->RemoveLink(link_);
-    source_ = source;
-    link_ = 0;
-    if (source_)
-        link_ = source_->AddLink([this](TDataEvent) { DataChanged(); });
+    link_.SetDataSource(source);
     DataChanged();
 }
 
@@ -48,7 +38,7 @@ void TDBText::changeEvent(QEvent* event)
 void TDBText::DataChanged()
 {
     QString shown;
-    TTable* table = source_ ? source_->DataSet() : nullptr;
+    TTable* table = link_.DataSet();
     if (table && table->Active() && !table->IsEmpty()) {
         if (const TStringField* field = table->FindField(fieldName_)) {
             try {

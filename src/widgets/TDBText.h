@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include <string>
+#include "data/TDataLink.h"
 
-class TDataSource;
+#include <string>
 
 // A one-line label showing a field of the current record of a data source's table. The text
 // is shown as it is ("&" included), the width follows it and nothing is elided: a parent
@@ -16,9 +16,8 @@ class TDBText : public QLabel
     Q_OBJECT
 public:
     TDBText(TDataSource* source, std::string fieldName, QWidget* parent = nullptr);
-    ~TDBText() override;
 
-    TDataSource* DataSource() const { return source_; }
+    TDataSource* DataSource() const { return link_.DataSource(); }
     void SetDataSource(TDataSource* source);
     const std::string& DataField() const { return fieldName_; }
     void SetDataField(std::string fieldName);
@@ -30,7 +29,6 @@ private:
     void DataChanged();
     void Fit();
 
-    TDataSource* source_ = nullptr;
-    int link_ = 0;
+    TDataLink link_{[this](TDataEvent) { DataChanged(); }};
     std::string fieldName_;
 };
