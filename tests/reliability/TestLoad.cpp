@@ -97,6 +97,14 @@ QString WriteLargeTable(const QTemporaryDir& dir, const QString& name, int count
     return path;
 }
 
+// After the first round, memory in use and its peak stay within 16 MiB of what it settled at.
+void VerifyNoGrowthSince(long settledKib)
+{
+    const long grown = StatusKib("VmRSS") - settledKib;
+    QVERIFY2(grown < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+    QVERIFY2(StatusKib("VmHWM") - settledKib < 16 * 1024, "the peak grew");
+}
+
 } // namespace
 
 class TestLoad : public QObject
@@ -133,9 +141,7 @@ void TestLoad::manyEntries()
         if (round == 0)
             settled = StatusKib("VmHWM");
     }
-    const long grown = StatusKib("VmRSS") - settled;
-    QVERIFY2(grown < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
-    QVERIFY2(StatusKib("VmHWM") - settled < 16 * 1024, "the peak grew");
+    VerifyNoGrowthSince(settled);
 }
 
 void TestLoad::longIdiomsOfOneRepeatedWord()
@@ -162,9 +168,7 @@ void TestLoad::longIdiomsOfOneRepeatedWord()
         if (round == 0)
             settled = StatusKib("VmHWM");
     }
-    const long grown = StatusKib("VmRSS") - settled;
-    QVERIFY2(grown < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
-    QVERIFY2(StatusKib("VmHWM") - settled < 16 * 1024, "the peak grew");
+    VerifyNoGrowthSince(settled);
 }
 
 QTEST_APPLESS_MAIN(TestLoad)
