@@ -1,4 +1,4 @@
-#include "Fixtures.h"
+#include "MainFormHarness.h"
 #include "app/Application.h"
 #include "app/FMainForm.h"
 #include "data/TSession.h"
@@ -22,45 +22,8 @@
 
 #include <memory>
 
-namespace {
-const char* const kPassword = "abcdefghijk";
-
-struct Shown
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Closes the next message box that opens, recording what it showed.
-std::shared_ptr<std::vector<Shown>> AnswerMessageBoxes()
-{
-    auto shown = std::make_shared<std::vector<Shown>>();
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [shown, timer] {
-        if (shown.use_count() == 1) {
-            timer->deleteLater();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown->push_back({box->windowTitle(), box->text(), box->icon()});
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    timer->start();
-    return shown;
-}
-
-std::vector<fixtures::Record> Dictionary()
-{
-    return {{"Kupowa\xe6 kota w worku", "Kupowa\xe6 co\x9c bez sprawdzenia"},
-            {"Ani be, ani me", "Nic nie powiedzie\xe6"},
-            {"Mie\xe6 much\xea w nosie", "By\xe6 w z\xb3ym humorze"},
-            {"Bi\xe6 pian\xea & krzycze\xe6", std::string(100, 'm')},
-            {"Kot w butach", "Bajka"}};
-}
-} // namespace
+using harness::AnswerMessageBoxes;
+using harness::kPassword;
 
 class TestMainForm : public QObject
 {
@@ -90,75 +53,32 @@ private slots:
     void closingEndsLoopWithExitCodeZero();
 
 private:
-    void WriteDictionary(const paradox::WriterOptions& options, const std::vector<fixtures::Record>& records);
-    void Search(const QString& text);
-    QStringList GridIdioms() const;
+    void Search(const QString& text) { harness_.Search(text); }
+    QStringList GridIdioms() const { return harness_.GridIdioms(); }
     int Notices() const { return notices_; }
 
-    QTemporaryDir dir_;
-    QString previousDir_;
-    std::unique_ptr<TMainForm> form_;
+    MainFormHarness harness_;
+    TMainForm* form_ = nullptr;
     int link_ = 0;
     int notices_ = 0;
 };
 
 void TestMainForm::init()
 {
-    previousDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_.path()));
-    QDir(dir_.path()).mkpath("config/Wertal");
-    QFile ini(dir_.filePath("config/Wertal/Wertal.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QByteArray("[General]\nTablePassword=") + kPassword + "\n");
-    ini.close();
-    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
-    Session.RemoveAllPasswords();
-    WriteDictionary(fixtures::IdiomOptions(kPassword), Dictionary());
-
-    form_ = std::make_unique<TMainForm>();
+    harness_.Start();
+    if (QTest::currentTestFailed())
+        return;
+    form_ = harness_.Form();
     notices_ = 0;
     link_ = form_->ActiveDS->AddLink([this](TDataEvent e) { notices_ += e == TDataEvent::DataSetChanged; });
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void TestMainForm::cleanup()
 {
-    form_->ActiveDS->RemoveLink(link_);
-    form_.reset();
-    QDir::setCurrent(previousDir_);
-    QFile::remove(dir_.filePath("Plinor.db"));
-}
-
-void TestMainForm::WriteDictionary(const paradox::WriterOptions& options,
-                                   const std::vector<fixtures::Record>& records)
-{
-    QFile::remove(dir_.filePath("Plinor.db"));
-    fixtures::WriteTable(dir_, "Plinor.db", options, records);
-}
-
-void TestMainForm::Search(const QString& text)
-{
-    form_->EdTekst->setFocus();
-    form_->EdTekst->clear();
-    // QTest types ASCII only; other characters go in as the edit's own input would.
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(form_->EdTekst, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, form_->EdTekst, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-    QTest::keyClick(form_->EdTekst, Qt::Key_Return);
-}
-
-QStringList TestMainForm::GridIdioms() const
-{
-    QStringList idioms;
-    QAbstractItemModel* model = form_->MainGrid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        idioms << model->index(row, 0).data().toString();
-    return idioms;
+    if (form_)
+        form_->ActiveDS->RemoveLink(link_);
+    form_ = nullptr;
+    harness_.Stop();
 }
 
 void TestMainForm::startState()
@@ -276,14 +196,14 @@ void TestMainForm::emptyTextWarnsAndFocusesSearchBox()
 
 void TestMainForm::missingFileWarnsUntilItAppears()
 {
-    QFile::rename(dir_.filePath("Plinor.db"), dir_.filePath("away.db"));
+    QFile::rename(harness_.FilePath("Plinor.db"), harness_.FilePath("away.db"));
     auto boxes = AnswerMessageBoxes();
     Search("kota");
     Search("kota");
     QCOMPARE(boxes->size(), std::size_t(2));
     QCOMPARE(boxes->at(1).text, QStringLiteral("Nie udało się otworzyć pliku z danymi."));
     QVERIFY(!form_->Wertal->Active());
-    QFile::rename(dir_.filePath("away.db"), dir_.filePath("Plinor.db"));
+    QFile::rename(harness_.FilePath("away.db"), harness_.FilePath("Plinor.db"));
     Search("kota");
     QCOMPARE(boxes->size(), std::size_t(2));
     QVERIFY(form_->Wertal->Active());
@@ -310,9 +230,9 @@ void TestMainForm::unusableTablesWarn()
         options.fields[0] = {"Idiom", paradox::kNumber, 8};
         records[0][0] = std::string(8, '\0');
     }
-    WriteDictionary(options, records);
+    harness_.WriteDictionary(options, records);
     if (kind == 2)
-        fixtures::Truncate(dir_.filePath("Plinor.db"), 40);
+        fixtures::Truncate(harness_.FilePath("Plinor.db"), 40);
     auto boxes = AnswerMessageBoxes();
     Search("kot");
     QCOMPARE(boxes->size(), std::size_t(1));
@@ -330,7 +250,7 @@ void TestMainForm::wrongPasswordAsksInPrompt_data()
 void TestMainForm::wrongPasswordAsksInPrompt()
 {
     QFETCH(bool, answerRight);
-    WriteDictionary(fixtures::IdiomOptions("otherpassword"), Dictionary());
+    harness_.WriteDictionary(fixtures::IdiomOptions("otherpassword"), harness::Dictionary());
     int asked = 0;
     Session.SetPasswordPrompt([&](const std::string&) -> std::optional<std::string> {
         ++asked;
@@ -423,7 +343,7 @@ void TestMainForm::closingEndsLoopWithExitCodeZero_data()
 void TestMainForm::closingEndsLoopWithExitCodeZero()
 {
     QFETCH(bool, byMenu);
-    QTimer::singleShot(0, form_.get(), [this, byMenu] {
+    QTimer::singleShot(0, form_, [this, byMenu] {
         if (byMenu)
             form_->Zakocz1->trigger();
         else
