@@ -10,6 +10,7 @@ packages=(
   pxlib-dev
   clang libclang-rt-dev
   xvfb xauth imagemagick
+  at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 xdotool
   sqlite3 valgrind
 )
 

@@ -12,12 +12,13 @@
 #include "widgets/TDBText.h"
 #include "widgets/TRadioGroup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -239,6 +240,9 @@ void TMainForm::OpcjeBoxClick(QObject*)
     if (OpcjeBox->ItemIndex() == 1)
         SzukajLbl->setText(QStringLiteral("Sz&ukane wyrazy"));
     SzukajLbl->adjustSize();
+    // The label names the search box for assistive tools too.
+    QAccessibleEvent renamed(EdTekst, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void TMainForm::EdTekstButtonClick(QObject*)

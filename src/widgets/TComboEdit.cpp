@@ -25,6 +25,8 @@ TComboEdit::TComboEdit(QWidget* parent) : QLineEdit(parent), button_(new QToolBu
     button_->setIcon(QIcon(EraserGlyph()));
     button_->setIconSize(QSize(16, 16));
     button_->setToolTip(QStringLiteral("Wyczyść"));
+    // A picture alone leaves the button nameless to screen readers.
+    button_->setAccessibleName(button_->toolTip());
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setCursor(Qt::ArrowCursor);
     connect(button_, &QToolButton::clicked, this, [this] {

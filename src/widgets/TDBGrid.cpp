@@ -6,9 +6,12 @@
 #include "data/TDataSource.h"
 #include "data/TTable.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,6 +27,43 @@ constexpr int kBarBottom = 4;
 
 constexpr int kWheelStep = 120;
 
+// The selection spans the current record's row, so that assistive tools read that row as
+// the selected one. On screen only the current cell is highlighted: the delegate draws the
+// other cells plain, and the style leaves the row behind them unfilled.
+class CurrentCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CurrentCellDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index != view_->currentIndex())
+            option->state &= ~QStyle::State_Selected;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+class CellHighlightStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (element == PE_PanelItemViewRow && item && (item->state & State_Selected)) {
+            QStyleOptionViewItem plain(*item);
+            plain.state &= ~State_Selected;
+            QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 TDBGrid::TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleFont, QWidget* parent)
@@ -31,6 +71,10 @@ TDBGrid::TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleF
 {
     setVerticalHeader(new TIndicatorHeader(this));
     setModel(model_);
+    setItemDelegate(new CurrentCellDelegate(this));
+    auto* style = new CellHighlightStyle;
+    style->setParent(this);
+    setStyle(style);
     setFont(cellFont);
     horizontalHeader()->setFont(titleFont);
     horizontalHeader()->setSectionsMovable(true);
@@ -43,7 +87,7 @@ TDBGrid::TDBGrid(TDataSource* source, const QFont& cellFont, const QFont& titleF
     setShowGrid(true);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
-    setSelectionBehavior(SelectItems);
+    setSelectionBehavior(SelectRows);
     setTabKeyNavigation(false);
     setHorizontalScrollMode(ScrollPerPixel);
     setWordWrap(false);
@@ -114,9 +158,33 @@ void TDBGrid::ShowCurrent()
     currentColumn_ = std::clamp(currentColumn_, 0, std::max(model_->columnCount() - 1, 0));
     const QModelIndex current = row >= 0 ? model_->index(row, currentColumn_) : QModelIndex();
     if (current.isValid())
-        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(current,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
         selectionModel()->clear();
+    AnnounceCurrent();
+}
+
+// Assistive tools follow the current cell. The view itself tells them only when the index
+// changes, but here the records also scroll under a row that stays current.
+void TDBGrid::AnnounceCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !current.isValid() || !hasFocus())
+        return;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // Skips the table view's own announcement: AnnounceCurrent makes it, once.
+    QAbstractItemView::currentChanged(current, previous);
 }
 
 // Where the table stands, as one of the bar's three places; no bar while the table is

@@ -49,6 +49,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 protected slots:
     void verticalScrollbarAction(int action) override;
@@ -65,6 +66,7 @@ private:
     bool Browsing() const; // the table is open
     void DataChanged();
     void ShowCurrent();
+    void AnnounceCurrent();
     void SyncScrollBar();
     void UpdateRowCount();
     void UpdateRowHeight();

@@ -13,8 +13,12 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
         group_->addButton(option, i);
         column->addWidget(option);
     }
-    // Mouse clicks, Space and the arrow keys all end in a click; setChecked() does not.
-    connect(group_, &QButtonGroup::idClicked, this, &TRadioGroup::ButtonClicked);
+    // Whatever checks an option is the user's choice: the mouse, Space, the arrow keys or a
+    // screen reader's toggle. SetItemIndex notes its choice first, so it raises nothing.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            ButtonClicked(index);
+    });
 }
 
 int TRadioGroup::ItemIndex() const
@@ -24,6 +28,7 @@ int TRadioGroup::ItemIndex() const
 
 void TRadioGroup::SetItemIndex(int index)
 {
+    lastIndex_ = index;
     if (QAbstractButton* option = group_->button(index)) {
         option->setChecked(true);
     } else if (QAbstractButton* checked = group_->checkedButton()) {

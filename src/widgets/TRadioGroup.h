@@ -25,5 +25,5 @@ private:
     void ButtonClicked(int index);
 
     QButtonGroup* group_;
-    int lastIndex_ = -1; // the selection before the user's latest click
+    int lastIndex_ = -1; // the selection before the user's latest choice
 };

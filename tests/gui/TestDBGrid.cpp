@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <memory>
 
 // A window with a line edit above the grid, so that Tab has somewhere else to go. The grid
@@ -163,6 +164,28 @@ private slots:
         QCOMPARE(Rows().size(), grid_->VisibleRowCount());
         for (int row = 0; row < Rows().size(); ++row)
             QVERIFY(grid_->visualRect(grid_->model()->index(row, 0)).bottom() < grid_->viewport()->height());
+    }
+
+    // The current record's row is selected, for assistive tools, but only its current cell
+    // is drawn in the highlight colour.
+    void currentRowSelectedCurrentCellHighlighted()
+    {
+        Bind(5);
+        QTest::keyClick(grid_, Qt::Key_Down);
+        QCOMPARE(grid_->selectionModel()->selectedRows(), QModelIndexList{grid_->model()->index(1, 0)});
+        const QColor highlight = grid_->palette().color(QPalette::Active, QPalette::Highlight);
+        const QImage image = grid_->viewport()->grab().toImage();
+        auto highlighted = [&](int row, int column) {
+            const QRect cell = grid_->visualRect(grid_->model()->index(row, column));
+            const QColor shown = image.pixelColor(cell.left() + 2, cell.center().y());
+            // The style may shade the highlight a little.
+            return std::abs(shown.red() - highlight.red()) + std::abs(shown.green() - highlight.green()) +
+                       std::abs(shown.blue() - highlight.blue()) <
+                   24;
+        };
+        QVERIFY(highlighted(1, 0));
+        QVERIFY(!highlighted(1, 1));
+        QVERIFY(!highlighted(0, 0));
     }
 
     void noMatchLeavesNoRows()

@@ -1,5 +1,7 @@
 #include "widgets/TRadioGroup.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QRadioButton>
 #include <QTest>
 
@@ -74,6 +76,15 @@ private slots:
         QCOMPARE(clicks_, 2);
         QTest::keyClick(options_[1], Qt::Key_Space);
         QCOMPARE(clicks_, 2);
+    }
+
+    void screenReaderToggleChangesTheSelection()
+    {
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(options_[0]);
+        QVERIFY(option->actionInterface());
+        option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(group_->ItemIndex(), 0);
+        QCOMPARE(clicks_, 1);
     }
 };
 
