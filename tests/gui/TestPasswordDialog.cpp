@@ -1,5 +1,7 @@
 #include "widgets/PasswordDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -49,6 +51,13 @@ private slots:
             Type(edit, QStringLiteral("tajne hasło ж"));
             QCOMPARE(edit->echoMode(), QLineEdit::Password);
             QVERIFY(!edit->displayText().contains(QStringLiteral("tajne")));
+            // A screen reader hears the field's label and that it is protected, never the text.
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit);
+            QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Password:"));
+            QVERIFY(field->state().passwordEdit);
+            QVERIFY(!field->text(QAccessible::Value).contains(QStringLiteral("tajne")));
+            QVERIFY(
+                !field->textInterface()->text(0, field->textInterface()->characterCount()).contains("tajne"));
             if (clickOk)
                 QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
                                   Qt::LeftButton);
