@@ -253,7 +253,7 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << "- *Pass*: `First()` with the filter on and the criteria stored: one read of every record "
            "through the filter. «"
         << kAbsent << "» occurs in no entry. «" << kPart
-        << "» in words mode occurs inside many idioms (kota, kotem, koty) but is never a whole word, so "
+        << "» in words mode occurs inside many idioms (głowa, głowę, głowie) but is never a whole word, so "
            "those entries go on to the whole-word pass.\n"
         << "- *Search command*: what the Szukaj button runs (`DisableControls`, `Filtered := true`, "
            "`First`, `EnableControls`). Setting `Filtered` moves to the first accepted record as `First` "

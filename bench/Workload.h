@@ -11,11 +11,11 @@ namespace bench {
 inline constexpr char kPassword[] = "benchmarked";
 
 // Search texts as a user types them (UTF-8 here; the commands convert them to Windows-1250).
-// kAbsent occurs in no entry; kPart occurs inside idiom words (kota, kotem, koty) but is no
-// whole word of any idiom, so in words mode it reaches the whole-word pass; kCommon is a
+// kAbsent occurs in no entry; kPart occurs inside idiom words (głowa, głowę, głowie) but is
+// no whole word of any idiom, so in words mode it reaches the whole-word pass; kCommon is a
 // whole word of many idioms.
 inline constexpr char kAbsent[] = "żubr";
-inline constexpr char kPart[] = "kot";
+inline constexpr char kPart[] = "głow";
 inline constexpr char kCommon[] = "w";
 
 // Rows of the window's grid: the records a search reads before its first screen is full.

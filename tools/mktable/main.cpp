@@ -6,6 +6,7 @@
 // and Znaczenie A100 in Windows-1250. The password is read from a file, never from the
 // command line, where other users of the machine could see it.
 
+#include "Columns.h"
 #include "Csv.h"
 #include "paradox/Error.h"
 #include "paradox/Writer.h"
@@ -23,12 +24,8 @@
 
 namespace {
 
-struct Column
-{
-    const char* name;
-    std::uint8_t size;
-};
-constexpr Column kColumns[] = {{"Idiom", 60}, {"Znaczenie", 100}};
+using mktable::Column;
+using mktable::kColumns;
 
 class Failure : public std::runtime_error
 {
