@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth imagemagick
   sqlite3 valgrind
+  desktop-file-utils appstream
 )
 
 missing=()
