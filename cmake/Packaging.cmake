@@ -17,6 +17,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "CSV file.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.example.org/wertal)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# Where Debian looks for a package's licence.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wertal RENAME copyright)
 set(CPACK_STRIP_FILES ON)
 # The menu entry names the data folder of the configured prefix: the package installs there too.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})

@@ -21,10 +21,11 @@ expected=(
   "$bindir"/plinor "$bindir"/plinor-lookup "$bindir"/plinor-mktable
   "$tabledir"/Plinor.db
   "$sysconfdir"/xdg/Wertal/Wertal.ini
-  "$datadir"/applications/$app.desktop
-  "$datadir"/metainfo/$app.metainfo.xml
-  "$datadir"/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/$app.png
-  "$datadir"/icons/hicolor/scalable/apps/$app.svg
+  "$datadir/applications/$app.desktop"
+  "$datadir/metainfo/$app.metainfo.xml"
+  "$datadir"/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/"$app.png"
+  "$datadir/icons/hicolor/scalable/apps/$app.svg"
+  "$datadir"/doc/wertal/copyright
 )
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . ! -type d | sed 's/^\.//' | sort) ||
   fail "installed files differ from the expected ones (<: missing, >: unexpected)"
