@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Wertal needs to build, test and benchmark, from Debian's packages.
+# Installs what Wertal needs to build, test and benchmark, from Debian's packages, and any
+# further packages named as arguments (scripts/check-package.sh asks for its own).
 # Idempotent and non-interactive.
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth imagemagick
   sqlite3 valgrind
   desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
