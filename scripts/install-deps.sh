@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Wertal needs to build, test and benchmark, from Debian's packages.
+# Installs what Wertal needs to build, test and benchmark, from Debian's packages, and any
+# further packages named as arguments (scripts/check-package.sh asks for its own).
 # Idempotent and non-interactive.
 set -euo pipefail
 
@@ -12,6 +13,8 @@ packages=(
   xvfb xauth imagemagick
   at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 xdotool
   sqlite3 valgrind
+  desktop-file-utils appstream
+  "$@"
 )
 
 missing=()
