@@ -2,8 +2,10 @@
 """Reads the real program's window through the desktop accessibility bus (AT-SPI), as a
 screen reader would, while the keyboard drives it.
 
-Run inside its own session bus:
-    dbus-run-session -- atspi_check.py --plinor PATH --mktable PATH
+    atspi_check.py --plinor PATH --mktable PATH
+
+It runs itself again inside a session bus of its own, with a runtime folder of its own, so
+that runs side by side never share an accessibility bus.
 
 It starts Xvfb, builds a small dictionary, starts the program on it, searches, moves in
 the grid and prints what the bus reports: the grid's rows, the labels' texts and the focus
@@ -19,6 +21,7 @@ import tempfile
 import time
 
 SKIP = 77  # CTest's skip code, when the machine lacks the bus or its tools
+PRIVATE_SESSION = "WERTAL_ATSPI_PRIVATE_SESSION"
 
 try:
     import gi
@@ -42,13 +45,26 @@ def check(ok, what):
         failures.append(what)
 
 
-def wait_for(probe, what, seconds=30.0):
+def wait_for(probe, what, seconds=30.0, fail=True):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = probe()
         if found:
             return found
         time.sleep(0.1)
+    if fail:
+        raise SystemExit(f"FAIL  timed out waiting for {what}")
+    return None
+
+
+def until(act, probe, what):
+    """Acts, and again while nothing comes of it: input sent before a busy program's window
+    took the focus goes nowhere."""
+    for _ in range(5):
+        act()
+        found = wait_for(probe, what, seconds=8.0, fail=False)
+        if found:
+            return found
     raise SystemExit(f"FAIL  timed out waiting for {what}")
 
 
@@ -91,18 +107,30 @@ def labels_below(frame, table):
 def start_xvfb():
     """An X server on the first free display from :90 on."""
     for number in range(90, 190):
-        if os.path.exists(f"/tmp/.X{number}-lock"):
+        lock = f"/tmp/.X{number}-lock"
+        if os.path.exists(lock):
             continue
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                stderr=subprocess.DEVNULL)
+        # No key repeat: a busy machine may hold a key down long enough to repeat it.
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                 "-ardelay", "60000"], stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 10
         while xvfb.poll() is None and time.monotonic() < deadline:
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            # The display is ours once its lock names our server: a run beside us may have
+            # taken the same number a moment earlier.
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") and read_pid(lock) == xvfb.pid:
                 return xvfb, f":{number}"
             time.sleep(0.05)
         xvfb.kill()
         xvfb.wait()
     raise SystemExit("FAIL  no free X display")
+
+
+def read_pid(lock):
+    try:
+        with open(lock) as f:
+            return int(f.read().strip() or 0)
+    except (OSError, ValueError):
+        return 0
 
 
 def click(display, node):
@@ -129,10 +157,14 @@ def main():
     parser.add_argument("--plinor", required=True)
     parser.add_argument("--mktable", required=True)
     args = parser.parse_args()
-    missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
-    if missing or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        print("SKIP  needs", " ".join(missing) or "a session bus (run under dbus-run-session)")
+    missing = [tool for tool in ("Xvfb", "xdotool", "dbus-run-session") if shutil.which(tool) is None]
+    if missing:
+        print("SKIP  needs", " ".join(missing))
         return SKIP
+    if os.environ.get(PRIVATE_SESSION) != "1":
+        with tempfile.TemporaryDirectory(prefix="wertal-runtime-") as runtime:
+            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{PRIVATE_SESSION: "1"})
+            return subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env).returncode
 
     work = tempfile.mkdtemp(prefix="wertal-atspi-")
     processes = []
@@ -193,7 +225,9 @@ def main():
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Wertal$"], check=True,
                                 capture_output=True, text=True).stdout.split()[0]
         keys(display, "windowfocus", "--sync", window)
-        keys(display, "type", "--delay", "30", "kot")
+        wait_for(lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED), "the search box's focus")
+        until(lambda: keys(display, "key", "ctrl+a", "type", "--delay", "30", "kot"),
+              lambda: Atspi.Text.get_text(edit, 0, -1) == "kot", "the typed text")
         keys(display, "key", "Return")
         wait_for(lambda: Atspi.Table.get_n_rows(table) > 0, "results in the grid")
         rows = table_rows(table)
@@ -209,7 +243,7 @@ def main():
         # Into the grid (Tab order: box, button, options, grid), then down past the last row.
         for _ in range(3):
             keys(display, "key", "Tab")
-        pump(0.5)
+        wait_for(lambda: table.get_state_set().contains(Atspi.StateType.FOCUSED), "Tab to reach the grid")
         shown = len(rows)
         focused.clear()
         for _ in range(shown):
@@ -225,15 +259,14 @@ def main():
         check(labels_below(frame, table) == list(ENTRIES[1 + shown]), "the labels follow the current entry")
 
         keys(display, "key", "alt+u")
-        pump(0.3)
-        keys(display, "key", "ctrl+a")
-        keys(display, "type", "--delay", "30", "pies")
+        wait_for(lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED), "Alt+U to focus the search box")
+        until(lambda: keys(display, "key", "ctrl+a", "type", "--delay", "30", "pies"),
+              lambda: Atspi.Text.get_text(edit, 0, -1) == "pies", "the typed text")
         keys(display, "key", "Return")
         wait_for(lambda: Atspi.Table.get_n_rows(table) == 0, "an empty grid")
         print("after searching for 'pies': rows", Atspi.Table.get_n_rows(table), "labels",
               labels_below(frame, table))
         check(labels_below(frame, table) == ["", ""], "no match leaves both labels empty")
-        check(Atspi.Text.get_text(edit, 0, -1) == "pies", "the search box reads its text")
 
         renamed = []
         names = Atspi.EventListener.new(lambda event: renamed.append(event.source.get_name()))
@@ -243,7 +276,9 @@ def main():
         wait_for(lambda: pump(0.05) or "Szukana fraza" in renamed, "the search box's new name")
         check(edit.get_name() == "Szukana fraza", "the search box is named by the phrase mode's label")
 
-        keys(display, "key", "ctrl+a", "BackSpace", "Return")
+        keys(display, "key", "ctrl+a", "BackSpace")
+        wait_for(lambda: Atspi.Text.get_text(edit, 0, -1) == "", "the emptied search box")
+        keys(display, "key", "Return")
         warning = wait_for(lambda: find(app(), Atspi.Role.ALERT, "Uwaga") or find(app(), Atspi.Role.DIALOG, "Uwaga"),
                            "the warning box")
         texts = [node.get_name() for node in descendants(warning) if node.get_role() == Atspi.Role.LABEL]
@@ -256,8 +291,8 @@ def main():
         about = find(frame, Atspi.Role.MENU_ITEM, "O programie")
         check(about is not None, 'a menu item "O programie"')
         # A click, not the item's action: the box is modal, and the action's reply would wait for it.
-        click(display, about)
-        box = wait_for(lambda: find(app(), Atspi.Role.DIALOG, "O programie..."), "the About box")
+        box = until(lambda: click(display, about), lambda: find(app(), Atspi.Role.DIALOG, "O programie..."),
+                    "the About box")
         texts = [node.get_name() for node in descendants(box) if node.get_role() == Atspi.Role.LABEL]
         print("About box reads:", texts)
         check(any(text.startswith("Wertal") for text in texts), "the About box's texts can be read")
