@@ -337,7 +337,9 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         for (const char* step : kSteps) {
             const double n = t.At(std::string(step) + ".allocations");
             mostAllocations = std::max(mostAllocations, n);
-            steadyAllocations &= n == tables.front().At(std::string(step) + ".allocations");
+            // Counts are means over the repeats; a list that grows once in one repeat adds a
+            // fraction, where an allocation per record would add thousands.
+            steadyAllocations &= n < tables.front().At(std::string(step) + ".allocations") + 1;
         }
 
     out << "\n## Targets at " << Count(big.entries) << " entries\n\n"
@@ -358,19 +360,20 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << Mib(big.At("table.bytes")) << " | " << Holds(big.At("peak.bytes") < 2 * big.At("table.bytes"))
         << " |\n"
         << "| No heap allocation per record in the filter and the table layer | at most "
-        << Format("%.0f", mostAllocations)
+        << Format("%.1f", mostAllocations)
         << " allocations in a whole pass or search, the same at every size | " << Holds(steadyAllocations)
         << " |\n";
 
     out << "\n## Allocations\n\n"
-        << "The benchmark counts every `operator new`. After one warm-up run, the allocations of one run of "
+        << "The benchmark counts every `operator new`. After one warm-up run, the mean allocations per run "
+           "of "
            "each step:\n\n| Entries | Pass, phrase | Pass, words | Pass, words, «"
         << kPart << "» | Search command | Last, no match | First screen | Last, «" << kCommon
         << "» |\n|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const Table& t : tables) {
         out << "| " << Count(t.entries);
         for (const char* step : kSteps)
-            out << " | " << Format("%.0f", t.At(std::string(step) + ".allocations"));
+            out << " | " << Format("%.1f", t.At(std::string(step) + ".allocations"));
         out << " |\n";
     }
     out << "\nThey do not grow with the table: they come from telling the bound controls, once per move "
