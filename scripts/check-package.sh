@@ -128,9 +128,9 @@ sleep 1
 import -window root "$build/plinor-start.png"
 
 # A plain ASCII word of an idiom in the bundled dictionary, which the default mode finds as a
-# whole word.
+# whole word. The last stage reads all its input, so that no stage dies of a closed pipe.
 word=$(sed -E -n '2,$ {s/^"([^"]*)".*/\1/; t idiom; s/,.*//; :idiom; p}' data/idioms.csv | tr ' ' '\n' |
-  grep -E -m 1 '^[a-z]{4,}$')
+  grep -E '^[a-z]{4,}$' | sed -n 1p)
 xdotool windowfocus --sync "$window"
 xdotool type --delay 80 "$word"
 xdotool key Return
