@@ -62,6 +62,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setGeometry(16, 16, 32, 32);
+    // A picture alone is nameless to screen readers.
+    ProgramIcon->setAccessibleName(QStringLiteral("Wertal"));
 
     ProductName = NewLabel(
         Panel1, ToQString(kProductCaption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), 13);

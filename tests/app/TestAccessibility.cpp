@@ -228,6 +228,7 @@ void TestAccessibility::aboutBoxIsReadableDialog()
     QStringList texts;
     QStringList shown;
     QStringList buttons;
+    QStringList pictures;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -237,6 +238,7 @@ void TestAccessibility::aboutBoxIsReadableDialog()
         name = iface->text(QAccessible::Name);
         texts = Names(iface, QAccessible::StaticText);
         buttons = Names(iface, QAccessible::PushButton);
+        pictures = Names(iface, QAccessible::Graphic);
         shown = QStringList{box->ProductName->text(), box->MakerHeading->text(), box->Label2->text()};
         box->BitBtn1->click();
     });
@@ -247,6 +249,7 @@ void TestAccessibility::aboutBoxIsReadableDialog()
     for (const QString& text : shown)
         QVERIFY2(texts.contains(text), qPrintable(text));
     QCOMPARE(buttons, QStringList{"OK"});
+    QCOMPARE(pictures, QStringList{"Wertal"});
 }
 
 int main(int argc, char** argv)
