@@ -17,7 +17,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     // screen reader's toggle. SetItemIndex notes its choice first, so it raises nothing.
     connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked)
-            ButtonClicked(index);
+            OptionChosen(index);
     });
 }
 
@@ -40,7 +40,7 @@ void TRadioGroup::SetItemIndex(int index)
     lastIndex_ = ItemIndex();
 }
 
-void TRadioGroup::ButtonClicked(int index)
+void TRadioGroup::OptionChosen(int index)
 {
     if (index == lastIndex_)
         return;

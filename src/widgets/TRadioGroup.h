@@ -22,7 +22,7 @@ public:
     NotifyEvent OnClick;
 
 private:
-    void ButtonClicked(int index);
+    void OptionChosen(int index);
 
     QButtonGroup* group_;
     int lastIndex_ = -1; // the selection before the user's latest choice
