@@ -4,8 +4,9 @@
 #include "Timing.h"
 
 #include "Csv.h"
-#include "app/FTypy.h"
 #include "paradox/Writer.h"
+#include "search/FTypy.h"
+#include "search/Schema.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 
@@ -44,8 +45,8 @@ private:
 };
 
 constexpr std::uint64_t kSeed = 1250;
-constexpr std::size_t kIdiomSize = 60;
-constexpr std::size_t kMeaningSize = 100;
+constexpr std::size_t kIdiomSize = schema::kIdiom.size;
+constexpr std::size_t kMeaningSize = schema::kZnaczenie.size;
 
 // The inverse of the upper-case fold, for the letters that have a capital.
 std::array<unsigned char, 256> LowerTable()
@@ -189,7 +190,7 @@ void Generate(std::size_t entries, const std::filesystem::path& csv, const Files
 
     std::filesystem::create_directories(files.dir);
     paradox::WriterOptions options;
-    options.fields = {{"Idiom", paradox::kAlpha, kIdiomSize}, {"Znaczenie", paradox::kAlpha, kMeaningSize}};
+    options.fields = schema::WriterFields();
     options.codePage = 1250;
     options.password = kPassword;
     paradox::Writer writer(options);

@@ -2,13 +2,9 @@
 #include "Results.h"
 #include "Timing.h"
 
-#include "app/FTypy.h"
-#include "app/IdiomFilter.h"
 #include "data/TDataSource.h"
 #include "data/TSession.h"
-#include "data/TStringField.h"
-#include "data/TTable.h"
-#include "text/Cp1250.h"
+#include "search/IdiomDictionary.h"
 
 #include <fstream>
 #include <functional>
@@ -19,59 +15,23 @@ namespace bench {
 
 namespace {
 
-// The main window's search path without the window: its table, fields, data source, search
-// criteria and handlers, wired as the window wires them. The grid is a link of kGridRows rows
-// that reads the two shown fields of every held record when it is told to redraw; the two
-// labels read the current record's.
-class Window
+// The main window's search path without the window: the window's dictionary with a data
+// source bound to it. The grid is a link of kGridRows rows that reads the two shown fields of
+// every held record when it is told to redraw; the two labels read the current record's.
+class Window : public IdiomDictionary
 {
 public:
     explicit Window(const std::filesystem::path& dir)
     {
-        Wertal.TableName = "Plinor.db";
         Wertal.DatabaseName = dir.string();
-        Wertal.OnFilterRecord = [this](TTable&, bool& Accept) {
-            filter_.FilterRecord(WertalIdiom.AsString(), {SearchWords, IdiomWords, SearchPhrase, WordsMode},
-                                 Accept);
-        };
-        Wertal.OnCalcFields = [this](TTable&) { WertalOpis.SetAsString(WertalZnaczenie.AsString()); };
         ActiveDS.AddLink([this](TDataEvent) { DrawGrid(); }, kGridRows);
         ActiveDS.AddLink([this](TDataEvent) { drawn_ += WertalIdiom.AsString().size(); });
         ActiveDS.AddLink([this](TDataEvent) { drawn_ += WertalOpis.AsString().size(); });
     }
 
-    // What the search command stores before it moves the table.
-    void SetCriteria(const std::string& searchText, bool wordsMode)
-    {
-        const std::string_view trimmed = text::Trim(searchText);
-        WordsMode = wordsMode;
-        if (WordsMode)
-            SearchWords.Split(trimmed);
-        else
-            SearchPhrase = text::Fold(trimmed);
-    }
-
-    // The search command's moves, with the controls held back until the end.
-    void Search()
-    {
-        Wertal.DisableControls();
-        Wertal.SetFiltered(true);
-        Wertal.First();
-        Wertal.EnableControls();
-    }
-
     std::size_t Drawn() const { return drawn_; }
 
-    TTable Wertal;
-    TStringField WertalIdiom{Wertal, "Idiom", 60};
-    TStringField WertalZnaczenie{Wertal, "Znaczenie", 100};
-    TStringField WertalOpis{Wertal, "Opis", 100, TFieldKind::Calculated};
     TDataSource ActiveDS{&Wertal};
-
-    TSlowa SearchWords;
-    TSlowa IdiomWords;
-    std::string SearchPhrase;
-    bool WordsMode = false;
 
 private:
     void DrawGrid()
@@ -80,7 +40,6 @@ private:
             drawn_ += Wertal.FieldText(row, WertalIdiom).size() + Wertal.FieldText(row, WertalOpis).size();
     }
 
-    IdiomFilter filter_;
     std::size_t drawn_ = 0;
 };
 
@@ -152,7 +111,7 @@ void Measure(const Files& files, int repeats)
 
     // One pass through the whole table: the filter is on already, First reads from the start.
     auto pass = [&](const std::string& name, const char* searchText, bool wordsMode) {
-        window->SetCriteria(Cp1250(searchText), wordsMode);
+        window->StoreCriteria(Cp1250(searchText), wordsMode);
         table.SetFiltered(true);
         Time(results, name, repeats, entries, [&table] { table.First(); });
         expectEmpty(searchText);
@@ -162,14 +121,14 @@ void Measure(const Files& files, int repeats)
     pass("pass.words.part", kPart, true);
 
     // The whole search command: setting Filtered and First read from the start, twice.
-    window->SetCriteria(Cp1250(kAbsent), false);
-    Time(results, "command.phrase.absent", repeats, 2 * entries, [&window] { window->Search(); });
+    window->StoreCriteria(Cp1250(kAbsent), false);
+    Time(results, "command.phrase.absent", repeats, 2 * entries, [&window] { window->ShowMatches(); });
     Time(results, "last.phrase.absent", repeats, entries, [&table] { table.Last(); });
     expectEmpty(kAbsent);
 
     // A common word: the search stops once the grid's rows are filled.
-    window->SetCriteria(Cp1250(kCommon), true);
-    Time(results, "screen.words.common", 20 * repeats, kGridRows, [&window] { window->Search(); });
+    window->StoreCriteria(Cp1250(kCommon), true);
+    Time(results, "screen.words.common", 20 * repeats, kGridRows, [&window] { window->ShowMatches(); });
     if (table.RecordCount() != kGridRows)
         throw std::runtime_error("the first screen holds " + std::to_string(table.RecordCount()) + " rows");
     Time(results, "last.words.common", 20 * repeats, kGridRows, [&table] { table.Last(); });
@@ -186,7 +145,7 @@ void Profile(const Files& files)
     Window window(files.dir);
     window.Wertal.Open();
     for (const bool wordsMode : {false, true}) {
-        window.SetCriteria(Cp1250(kAbsent), wordsMode);
+        window.StoreCriteria(Cp1250(kAbsent), wordsMode);
         window.Wertal.SetFiltered(true);
         window.Wertal.First();
     }

@@ -1,8 +1,7 @@
 // Checks the text layer and the matching rule against naive references, written here from
 // their definitions: trim, fold, the word split and both search modes.
 
-#include "app/FTypy.h"
-#include "app/IdiomFilter.h"
+#include "search/IdiomDictionary.h"
 #include "text/Cp1250.h"
 
 #include <cstdint>
@@ -129,30 +128,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckFold(s);
     }
 
-    // One filter and one scratch list for both modes, as in the program: scratch state left
-    // by one call must not change the next.
-    static IdiomFilter filter;
-    static TSlowa idiomWords;
-    TSlowa searchWords;
-    CheckSplit(search, searchWords);
-    CheckSplit(idiom, idiomWords);
+    TSlowa slowa;
+    CheckSplit(search, slowa);
+    CheckSplit(idiom, slowa);
 
-    // The search command splits the trimmed search text.
-    searchWords.Split(text::Trim(search));
+    // One dictionary for every input, as in the program: state left by one search must not
+    // change the next.
+    static IdiomDictionary dictionary;
+    dictionary.StoreCriteria(search, true);
     std::vector<std::string> words;
-    for (int i = 0; i < searchWords.Lista.Count(); ++i)
-        words.push_back(searchWords.Lista[i]);
+    for (int i = 0; i < dictionary.Criteria.SearchWords.Lista.Count(); ++i)
+        words.push_back(dictionary.Criteria.SearchWords.Lista[i]);
+    Check(dictionary.Matches(idiom) == NaiveWordsMatch(idiom, words));
 
-    const std::string phrase = text::Fold(text::Trim(search));
-    for (bool preset : {true, false}) {
-        bool accept = preset;
-        filter.FilterRecord(idiom, {searchWords, idiomWords, phrase, true}, accept);
-        // Words mode only ever clears the preset.
-        Check(accept == (preset && NaiveWordsMatch(idiom, words)));
-
-        accept = preset;
-        filter.FilterRecord(idiom, {searchWords, idiomWords, phrase, false}, accept);
-        Check(accept == NaivePhraseMatch(idiom, search));
-    }
+    dictionary.StoreCriteria(search, false);
+    Check(dictionary.Matches(idiom) == NaivePhraseMatch(idiom, search));
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "paradox/Error.h"
 #include "paradox/Writer.h"
+#include "search/Schema.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
 
-    const auto idiom = std::vector{Alpha("Idiom", 60), Alpha("Znaczenie", 100)};
+    const auto idiom = schema::WriterFields();
     std::vector<Shape> shapes = {
         {"plain-1250-v7", Options(idiom, 1250, 0x0C), 12},
         {"crypt-1250-v7", Options(idiom, 1250, 0x0C, "fuzz"), 12},

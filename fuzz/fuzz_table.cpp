@@ -3,17 +3,14 @@
 // the same file goes through the table layer, filtered by the matching rule, scrolled from
 // end to end. Every way the bytes can fail must end in paradox::Error.
 
-#include "app/FTypy.h"
-#include "app/IdiomFilter.h"
 #include "data/ErrorReport.h"
 #include "data/TDataSource.h"
 #include "data/TSession.h"
-#include "data/TStringField.h"
-#include "data/TTable.h"
 #include "paradox/Cipher.h"
 #include "paradox/Error.h"
 #include "paradox/Layout.h"
 #include "paradox/Table.h"
+#include "search/IdiomDictionary.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -123,14 +120,8 @@ void ThroughEngine(const std::vector<std::uint8_t>& bytes)
 // engine accepts, which keeps the file system out of most runs.
 void ThroughTableLayer(const std::vector<std::uint8_t>& bytes)
 {
-    std::vector<std::string> names;
     try {
         paradox::Table probe(bytes);
-        for (const auto& f : probe.header().fields)
-            if (f.type == paradox::kAlpha && names.size() < 3)
-                names.push_back(f.name);
-        if (names.empty())
-            return;
         if (!probe.encrypted())
             probe.Unlock("");
         else if (probe.Accepts("fuzz"))
@@ -151,27 +142,16 @@ void ThroughTableLayer(const std::vector<std::uint8_t>& bytes)
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
         std::abort();
 
-    TTable table;
+    IdiomDictionary dictionary;
+    TTable& table = dictionary.Wertal;
     table.TableName = path;
-    std::vector<std::unique_ptr<TStringField>> fields;
-    for (const std::string& name : names)
-        fields.push_back(std::make_unique<TStringField>(table, name, 255));
     TDataSource source(&table);
     source.AddLink([](TDataEvent) {}, 3);
-
-    TSlowa searchWords, idiomWords;
-    searchWords.Split("a b");
-    const std::string phrase = "A";
-    IdiomFilter filter;
-    bool wordsMode = true;
-    table.OnFilterRecord = [&](TTable& t, bool& accept) {
-        filter.FilterRecord(t.Fields()[0]->AsString(), {searchWords, idiomWords, phrase, wordsMode}, accept);
-    };
     try {
         table.Open();
         for (int pass = 0; pass < 3; ++pass) {
+            dictionary.StoreCriteria(pass == 1 ? "a b" : "a", pass == 1);
             table.SetFiltered(pass > 0);
-            wordsMode = pass == 1;
             while (!table.Eof())
                 table.Next();
             table.Last();
@@ -180,7 +160,7 @@ void ThroughTableLayer(const std::vector<std::uint8_t>& bytes)
             table.MoveBy(1000);
             table.MoveBy(-1000);
             for (int row = 0; row < table.RecordCount(); ++row)
-                for (const auto& field : fields)
+                for (const TStringField* field : table.Fields())
                     table.FieldText(row, *field);
         }
     } catch (const paradox::Error&) {

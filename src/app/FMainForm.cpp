@@ -1,16 +1,14 @@
 #include "FMainForm.h"
 
 #include "FAboutBox.h"
-#include "Settings.h"
-#include "data/TSession.h"
+#include "search/Settings.h"
 #include "text/Cp1250.h"
-#include "text/QtCp1250.h"
 #include "widgets/Fonts.h"
-#include "widgets/PasswordDialog.h"
 #include "widgets/TComboEdit.h"
 #include "widgets/TDBGrid.h"
 #include "widgets/TDBText.h"
 #include "widgets/TRadioGroup.h"
+#include "widgets/VirtualKey.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -75,33 +73,12 @@ private:
 };
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+TMainForm::TMainForm(TSession& session, QWidget* parent)
+    : QMainWindow(parent), Dictionary(session), ActiveDS(std::make_unique<TDataSource>(&Wertal)),
+      session_(session)
 {
-    CreateTable();
     CreateComponents();
     FormCreate(this);
-}
-
-TMainForm::~TMainForm()
-{
-    FormDestroy(this);
-    // The bound controls go before the data source and the table they are bound to.
-    delete Panel2;
-    delete Panel3;
-}
-
-void TMainForm::CreateTable()
-{
-    ActiveDS = std::make_unique<TDataSource>();
-    Wertal = std::make_unique<TTable>();
-    Wertal->TableName = "Plinor.db";
-    WertalIdiom = std::make_unique<TStringField>(*Wertal, "Idiom", 60);
-    WertalZnaczenie = std::make_unique<TStringField>(*Wertal, "Znaczenie", 100);
-    WertalOpis = std::make_unique<TStringField>(*Wertal, "Opis", 100, TFieldKind::Calculated);
-    Wertal->OnCalcFields = [this](TTable& dataSet) { WertalCalcFields(dataSet); };
-    Wertal->OnFilterRecord = [this](TTable& dataSet, bool& Accept) { WertalFilterRecord(dataSet, Accept); };
-    ActiveDS->SetDataSet(Wertal.get());
-    Session.SetPasswordPrompt(&PasswordDialog::Ask);
 }
 
 void TMainForm::CreateComponents()
@@ -153,7 +130,7 @@ void TMainForm::CreateComponents()
     OpcjeBox->layout()->setContentsMargins(8, 0, 4, 0);
     OpcjeBox->layout()->setSpacing(0);
     OpcjeBox->SetItemIndex(1);
-    OpcjeBox->OnClick = [this](QObject* sender) { OpcjeBoxClick(sender); };
+    OpcjeBox->OnOptionChosen = [this](QObject* sender) { OpcjeBoxClick(sender); };
 
     SearchBtn = new QPushButton(QStringLiteral("&Szukaj"), Panel1);
     SearchBtn->setGeometry(246, 28, 85, 25);
@@ -167,18 +144,18 @@ void TMainForm::CreateComponents()
     auto* gridBox = new QVBoxLayout(Panel2);
     gridBox->setContentsMargins(1, 1, 1, 1);
     MainGrid = new TDBGrid(ActiveDS.get(), SansSerifFont(15), SansSerifFont(11), Panel2);
-    MainGrid->AddColumn("Idiom", {}, 249);
-    MainGrid->AddColumn("Opis", QStringLiteral("Znaczenie"));
+    MainGrid->AddColumn(schema::kIdiom.name, {}, 249);
+    MainGrid->AddColumn(schema::kOpis.name, QStringLiteral("Znaczenie"));
     gridBox->addWidget(MainGrid);
 
-    DBText1 = new TDBText(ActiveDS.get(), "Idiom", Panel3);
+    DBText1 = new TDBText(ActiveDS.get(), schema::kIdiom.name, Panel3);
     DBText1->setFont(SansSerifFont(15));
     DBText1->move(5, 3);
     QPalette caption = DBText1->palette();
     caption.setColor(QPalette::WindowText, caption.color(QPalette::Active, QPalette::Highlight));
     DBText1->setPalette(caption);
 
-    DBText2 = new TDBText(ActiveDS.get(), "Opis", Panel3);
+    DBText2 = new TDBText(ActiveDS.get(), schema::kOpis.name, Panel3);
     DBText2->setFont(SansSerifFont(15));
     DBText2->move(5, 19);
 
@@ -213,24 +190,15 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+// The word lists of the search come and go with the dictionary.
 void TMainForm::FormCreate(QObject*)
 {
-    SearchWords = new TSlowa;
-    IdiomWords = new TSlowa;
-    Session.AddPassword(TablePassword());
+    session_.AddPassword(TablePassword());
 }
 
 void TMainForm::FormActivate(QObject*)
 {
     OpcjeBoxClick(this);
-}
-
-void TMainForm::FormDestroy(QObject*)
-{
-    delete SearchWords;
-    SearchWords = nullptr;
-    delete IdiomWords;
-    IdiomWords = nullptr;
 }
 
 void TMainForm::OpcjeBoxClick(QObject*)
@@ -247,12 +215,12 @@ void TMainForm::OpcjeBoxClick(QObject*)
 
 void TMainForm::EdTekstButtonClick(QObject*)
 {
-    EdTekst->SetText({});
+    EdTekst->SetCp1250Text({});
 }
 
 void TMainForm::EdTekstKeyDown(QObject*, int& Key, Qt::KeyboardModifiers)
 {
-    if (Key == 13)
+    if (Key == kVkReturn)
         SearchBtnClick(this);
 }
 
@@ -280,44 +248,19 @@ void TMainForm::ShowWarning(const QString& message)
 
 void TMainForm::SearchBtnClick(QObject*)
 {
-    if (text::Trim(EdTekst->Text()).empty()) {
+    if (text::Trim(EdTekst->Cp1250Text()).empty()) {
         ShowWarning(QStringLiteral("Nie podano danych dla wyszukiwania."));
         EdTekst->setFocus();
         return;
     }
-    if (!Wertal->Active()) {
+    if (!Wertal.Active()) {
         try {
-            Wertal->Open();
+            Wertal.Open();
         } catch (...) {
             ShowWarning(QStringLiteral("Nie udało się otworzyć pliku z danymi."));
             return;
         }
     }
-    WordsMode = IsWordsMode();
-    if (WordsMode)
-        SearchWords->Split(text::Trim(EdTekst->Text()));
-    else
-        SearchPhrase = text::Fold(text::Trim(EdTekst->Text()));
-
-    Wertal->DisableControls();
-    try {
-        Wertal->SetFiltered(true);
-        Wertal->First();
-    } catch (...) {
-        // Let the controls show the table again before the error is reported.
-        Wertal->EnableControls();
-        throw;
-    }
-    Wertal->EnableControls();
-}
-
-void TMainForm::WertalFilterRecord(TTable&, bool& Accept)
-{
-    filter_.FilterRecord(WertalIdiom->AsString(), {*SearchWords, *IdiomWords, SearchPhrase, WordsMode},
-                         Accept);
-}
-
-void TMainForm::WertalCalcFields(TTable&)
-{
-    WertalOpis->SetAsString(WertalZnaczenie->AsString());
+    Dictionary.StoreCriteria(EdTekst->Cp1250Text(), IsWordsMode());
+    Dictionary.ShowMatches();
 }

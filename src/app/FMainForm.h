@@ -1,10 +1,7 @@
 #pragma once
 
-#include "FTypy.h"
-#include "IdiomFilter.h"
 #include "data/TDataSource.h"
-#include "data/TStringField.h"
-#include "data/TTable.h"
+#include "search/IdiomDictionary.h"
 
 #include <QMainWindow>
 
@@ -24,13 +21,16 @@ class TDBText;
 class TRadioGroup;
 
 // The main window: the search box, the choice of mode, the grid of matching idioms and
-// the current entry repeated below it. It owns the idiom table and the search criteria.
+// the current entry repeated below it. It owns the idiom table and the search criteria, both
+// kept by the dictionary it shares with the tools; the members below name them as the window
+// uses them. The table's passwords come from `session`.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit TMainForm(TSession& session = Session, QWidget* parent = nullptr);
+
+    IdiomDictionary Dictionary;
 
     QFrame* Panel1;
     QMenuBar* MainMenu;
@@ -44,26 +44,23 @@ public:
     QFrame* Panel3;
     TDBGrid* MainGrid;
     std::unique_ptr<TDataSource> ActiveDS;
-    std::unique_ptr<TTable> Wertal;
-    std::unique_ptr<TStringField> WertalIdiom;
-    std::unique_ptr<TStringField> WertalZnaczenie;
+    TTable& Wertal = Dictionary.Wertal;
+    TStringField& WertalIdiom = Dictionary.WertalIdiom;
+    TStringField& WertalZnaczenie = Dictionary.WertalZnaczenie;
     TDBText* DBText1;
     TDBText* DBText2;
     QMenu* System1;
     QAction* Zakocz1;
-    std::unique_ptr<TStringField> WertalOpis;
+    TStringField& WertalOpis = Dictionary.WertalOpis;
 
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
-    void FormDestroy(QObject* Sender);
     void OpcjeBoxClick(QObject* Sender);
     void EdTekstButtonClick(QObject* Sender);
     void EdTekstKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     void SearchBtnClick(QObject* Sender);
     void Zakocz1Click(QObject* Sender);
     void Oprogramie1Click(QObject* Sender);
-    void WertalFilterRecord(TTable& DataSet, bool& Accept);
-    void WertalCalcFields(TTable& DataSet);
 
 protected:
     bool event(QEvent* event) override;
@@ -73,12 +70,10 @@ private:
     void ShowWarning(const QString& message);
 
     void CreateComponents();
-    void CreateTable();
 
-    TSlowa* SearchWords = nullptr;
-    TSlowa* IdiomWords = nullptr;
-    std::string SearchPhrase;
-    bool WordsMode = false;
-
-    IdiomFilter filter_;
+    TSlowa& SearchWords = Dictionary.Criteria.SearchWords;
+    TSlowa& IdiomWords = Dictionary.Criteria.IdiomWords;
+    std::string& SearchPhrase = Dictionary.Criteria.SearchPhrase;
+    bool& WordsMode = Dictionary.Criteria.WordsMode;
+    TSession& session_;
 };

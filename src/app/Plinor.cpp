@@ -2,10 +2,14 @@
 
 #include "Application.h"
 #include "FMainForm.h"
+#include "data/TSession.h"
+#include "widgets/PasswordDialog.h"
 
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
+    // The default session asks in a dialog when no registered password opens the table.
+    Session.SetPasswordPrompt(&PasswordDialog::Ask);
     TMainForm MainForm;
     MainForm.show();
     return application.exec();

@@ -5,7 +5,7 @@ void TDataLink::SetDataSource(TDataSource* source, int rows)
     if (source_)
         source_->RemoveLink(id_);
     source_ = source;
-    id_ = source_ ? source_->AddLink(listener_, rows) : 0;
+    id_ = source_ ? source_->AddLink(listener_, rows, this) : 0;
 }
 
 void TDataLink::SetRows(int rows)

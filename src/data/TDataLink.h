@@ -3,7 +3,7 @@
 #include "TDataSource.h"
 
 // A bound control's link to a data source: registered while bound, removed when the control
-// binds elsewhere or goes. The control must go, or bind to nothing, before its data source.
+// binds elsewhere or goes, and dropped when the data source goes first.
 class TDataLink
 {
 public:
@@ -20,6 +20,13 @@ public:
     void SetRows(int rows);
 
 private:
+    friend class TDataSource;
+    void SourceGone()
+    {
+        source_ = nullptr;
+        id_ = 0;
+    }
+
     TDataSource::Listener listener_;
     TDataSource* source_ = nullptr;
     int id_ = 0;

@@ -1,5 +1,6 @@
 #include "TDataSource.h"
 
+#include "TDataLink.h"
 #include "TTable.h"
 
 #include <algorithm>
@@ -11,6 +12,9 @@ TDataSource::TDataSource(TTable* dataSet)
 
 TDataSource::~TDataSource()
 {
+    for (const Link& l : links_)
+        if (l.owner)
+            l.owner->SourceGone();
     SetDataSet(nullptr);
 }
 
@@ -23,9 +27,9 @@ void TDataSource::SetDataSet(TTable* dataSet)
         dataSet_->AttachDataSource(this);
 }
 
-int TDataSource::AddLink(Listener listener, int rows)
+int TDataSource::AddLink(Listener listener, int rows, TDataLink* owner)
 {
-    links_.push_back({nextId_, std::move(listener), std::max(rows, 1)});
+    links_.push_back({nextId_, std::move(listener), std::max(rows, 1), owner});
     if (dataSet_)
         dataSet_->RowsWantedChanged();
     return nextId_++;

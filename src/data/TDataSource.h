@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+class TDataLink;
 class TTable;
 
 enum class TDataEvent {
@@ -11,7 +12,8 @@ enum class TDataEvent {
     RecordMoved,    // the current record moved, the held records may have scrolled
 };
 
-// The only link between a table and the controls bound to it.
+// The only link between a table and the controls bound to it. Going, it unbinds the controls'
+// links, so that controls and data sources may be destroyed in any order.
 class TDataSource
 {
 public:
@@ -25,8 +27,9 @@ public:
     TTable* DataSet() const { return dataSet_; }
     void SetDataSet(TTable* dataSet);
 
-    // A bound control registers here; `rows` is how many records it shows at once.
-    int AddLink(Listener listener, int rows = 1);
+    // A bound control registers here; `rows` is how many records it shows at once. `owner`,
+    // when given, is told when the data source goes.
+    int AddLink(Listener listener, int rows = 1, TDataLink* owner = nullptr);
     void SetLinkRows(int link, int rows);
     void RemoveLink(int link);
     int RowsWanted() const;
@@ -40,6 +43,7 @@ private:
         int id;
         Listener listener;
         int rows;
+        TDataLink* owner;
     };
     TTable* dataSet_ = nullptr;
     std::vector<Link> links_;

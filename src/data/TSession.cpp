@@ -4,15 +4,8 @@
 
 TSession Session;
 
-void TSession::Start()
-{
-    // The engine is part of the program: there is no library to load, so starting cannot fail.
-    active_ = true;
-}
-
 void TSession::AddPassword(std::string_view password)
 {
-    Start();
     if (password.empty())
         return;
     passwords_.emplace_back(password.substr(0, paradox::kMaxPasswordBytes));

@@ -14,21 +14,15 @@ public:
     // Asks for a password for the named table; empty when the user cancels.
     using PasswordPrompt = std::function<std::optional<std::string>(const std::string& tableName)>;
 
-    // Keeps at most the first 255 bytes; an empty password registers nothing. The first
-    // use starts the session.
+    // Keeps at most the first 255 bytes; an empty password registers nothing.
     void AddPassword(std::string_view password);
     void RemoveAllPasswords();
     const std::vector<std::string>& Passwords() const { return passwords_; }
-
-    bool Active() const { return active_; }
 
     void SetPasswordPrompt(PasswordPrompt prompt) { prompt_ = std::move(prompt); }
     std::optional<std::string> PromptPassword(const std::string& tableName) const;
 
 private:
-    void Start();
-
-    bool active_ = false;
     std::vector<std::string> passwords_;
     PasswordPrompt prompt_;
 };

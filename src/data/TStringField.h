@@ -18,7 +18,6 @@ public:
 
     const std::string& FieldName() const { return fieldName_; }
     int Size() const { return size_; }
-    TFieldKind FieldKind() const { return kind_; }
     bool Calculated() const { return kind_ == TFieldKind::Calculated; }
     int Index() const { return index_; }
 

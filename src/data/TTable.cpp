@@ -48,7 +48,8 @@ bool HasParadoxExtension(const std::string& name)
 }
 } // namespace
 
-TTable::TTable() = default;
+TTable::TTable(TSession& session) : session_(session) {}
+TTable::TTable() : TTable(Session) {}
 TTable::~TTable()
 {
     for (TDataSource* source : std::vector<TDataSource*>(sources_))
@@ -135,17 +136,17 @@ void TTable::OpenEngine()
     auto table = std::make_unique<paradox::Table>(path);
     if (table->encrypted()) {
         for (;;) {
-            const auto& passwords = Session.Passwords();
+            const auto& passwords = session_.Passwords();
             auto fits = std::find_if(passwords.begin(), passwords.end(),
                                      [&table](const std::string& p) { return table->Accepts(p); });
             if (fits != passwords.end()) {
                 table->Unlock(*fits);
                 break;
             }
-            auto typed = Session.PromptPassword(TableName);
+            auto typed = session_.PromptPassword(TableName);
             if (!typed)
                 throw paradox::Error("Invalid password for table " + TableName);
-            Session.AddPassword(*typed);
+            session_.AddPassword(*typed);
         }
     } else {
         table->Unlock({});

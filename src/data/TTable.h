@@ -12,6 +12,7 @@ namespace paradox {
 class Table;
 }
 class TDataSource;
+class TSession;
 enum class TDataEvent;
 
 // A read-only table over a Paradox file, seen through an optional record filter.
@@ -26,6 +27,9 @@ public:
     using FilterRecordEvent = std::function<void(TTable& dataSet, bool& Accept)>;
     using CalcFieldsEvent = std::function<void(TTable& dataSet)>;
 
+    // The session gives the passwords to try and the prompt for one; the default session
+    // unless a caller (a test, a tool) brings its own.
+    explicit TTable(TSession& session);
     TTable();
     ~TTable();
     TTable(const TTable&) = delete;
@@ -34,8 +38,9 @@ public:
     // Settings.
     std::string TableName; // looked up in DatabaseName, or the working directory when empty
     std::string DatabaseName;
-    bool ReadOnly = true;   // the only mode there is
-    bool Exclusive = false; // the file is always opened shared
+    // As the window's table is set up; the engine has no other mode.
+    bool ReadOnly = true;
+    bool Exclusive = false;
     FilterRecordEvent OnFilterRecord;
     CalcFieldsEvent OnCalcFields;
 
@@ -107,6 +112,7 @@ private:
     bool StepBackward();
     void Notify(TDataEvent event);
 
+    TSession& session_;
     std::vector<TStringField*> fields_;
     std::unique_ptr<paradox::Table> engine_;
     bool passThrough_ = false;      // the table's text is Windows-1250 already

@@ -51,11 +51,6 @@ constexpr std::array<unsigned char, 256> MakeFoldTable()
 // The Windows-1250 upper-case mapping, one byte for one byte.
 inline constexpr std::array<unsigned char, 256> kFoldTable = detail::MakeFoldTable();
 
-inline const std::array<unsigned char, 256>& FoldTable()
-{
-    return kFoldTable;
-}
-
 inline unsigned char FoldByte(unsigned char c)
 {
     return kFoldTable[c];

@@ -9,13 +9,6 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace {
-
-constexpr int kVkReturn = 13;
-constexpr int kVkDown = 40;
-
-} // namespace
-
 TComboEdit::TComboEdit(QWidget* parent) : QLineEdit(parent), button_(new QToolButton(this))
 {
     setValidator(new Cp1250Validator(this));
@@ -36,13 +29,13 @@ TComboEdit::TComboEdit(QWidget* parent) : QLineEdit(parent), button_(new QToolBu
     PlaceButton();
 }
 
-std::string TComboEdit::Text() const
+std::string TComboEdit::Cp1250Text() const
 {
     // The validator lets in nothing that fails to convert.
     return text::ToCp1250(text()).value_or(std::string());
 }
 
-void TComboEdit::SetText(const std::string& cp1250)
+void TComboEdit::SetCp1250Text(const std::string& cp1250)
 {
     setText(text::ToUnicode(cp1250));
 }

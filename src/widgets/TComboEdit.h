@@ -21,9 +21,9 @@ public:
 
     explicit TComboEdit(QWidget* parent = nullptr);
 
-    // The text as Windows-1250 bytes.
-    std::string Text() const;
-    void SetText(const std::string& cp1250);
+    // The text as Windows-1250 bytes, beside QLineEdit's text() and setText().
+    std::string Cp1250Text() const;
+    void SetCp1250Text(const std::string& cp1250);
 
     QToolButton* Button() const { return button_; }
 

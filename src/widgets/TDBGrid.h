@@ -17,8 +17,6 @@ class TTable;
 // table's current record with the keys, the mouse wheel and clicks. Since the table never
 // counts its records, the vertical scroll bar has three places only: top on the first
 // record, bottom on the last, the middle elsewhere.
-//
-// Destroy the grid, or bind it to nothing, before its data source goes.
 class TDBGrid : public QTableView
 {
     Q_OBJECT

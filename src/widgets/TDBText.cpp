@@ -22,12 +22,6 @@ void TDBText::SetDataSource(TDataSource* source)
     DataChanged();
 }
 
-void TDBText::SetDataField(std::string fieldName)
-{
-    fieldName_ = std::move(fieldName);
-    DataChanged();
-}
-
 void TDBText::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);

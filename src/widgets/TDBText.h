@@ -9,8 +9,6 @@
 // A one-line label showing a field of the current record of a data source's table. The text
 // is shown as it is ("&" included), the width follows it and nothing is elided: a parent
 // narrower than the text cuts it. Empty while the table is closed or has no current record.
-//
-// Destroy the label, or bind it to nothing, before its data source goes.
 class TDBText : public QLabel
 {
     Q_OBJECT
@@ -19,8 +17,6 @@ public:
 
     TDataSource* DataSource() const { return link_.DataSource(); }
     void SetDataSource(TDataSource* source);
-    const std::string& DataField() const { return fieldName_; }
-    void SetDataField(std::string fieldName);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -45,6 +45,6 @@ void TRadioGroup::OptionChosen(int index)
     if (index == lastIndex_)
         return;
     lastIndex_ = index;
-    if (OnClick)
-        OnClick(this);
+    if (OnOptionChosen)
+        OnOptionChosen(this);
 }

@@ -6,8 +6,8 @@
 
 class QButtonGroup;
 
-// A framed group of option buttons in one column. OnClick fires only when the user
-// changes the selection, by mouse or keyboard.
+// A framed group of option buttons in one column. OnOptionChosen fires whenever the user
+// chooses another option: by mouse, by keyboard or through an assistive tool.
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -17,9 +17,9 @@ public:
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
     int ItemIndex() const;        // -1 when no item is selected
-    void SetItemIndex(int index); // raises no OnClick
+    void SetItemIndex(int index); // raises no OnOptionChosen
 
-    NotifyEvent OnClick;
+    NotifyEvent OnOptionChosen;
 
 private:
     void OptionChosen(int index);

@@ -55,10 +55,10 @@ void MainFormHarness::Start()
     ini.write(QByteArray("[General]\nTablePassword=") + harness::kPassword + "\n");
     ini.close();
     qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
-    Session.RemoveAllPasswords();
     WriteDictionary(fixtures::IdiomOptions(harness::kPassword), harness::Dictionary());
 
-    form_ = std::make_unique<TMainForm>();
+    session_ = std::make_unique<TSession>();
+    form_ = std::make_unique<TMainForm>(*session_);
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));

@@ -49,6 +49,8 @@ public:
     void Stop();
 
     TMainForm* Form() const { return form_.get(); }
+    // The window's session, new for every Start(): no password prompt unless a test sets one.
+    TSession& Session() const { return *session_; }
     QString FilePath(const QString& name) const { return dir_.filePath(name); }
     void WriteDictionary(const paradox::WriterOptions& options, const std::vector<fixtures::Record>& records);
 
@@ -59,5 +61,6 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
+    std::unique_ptr<TSession> session_;
     std::unique_ptr<TMainForm> form_;
 };

@@ -1,7 +1,9 @@
 #include "MainFormHarness.h"
+#include "ToolRun.h"
 #include "app/Application.h"
 #include "app/FMainForm.h"
 #include "data/TSession.h"
+#include "text/QtCp1250.h"
 #include "widgets/TComboEdit.h"
 #include "widgets/TDBGrid.h"
 #include "widgets/TDBText.h"
@@ -39,6 +41,8 @@ private slots:
     void searchShowsMatchesInGridAndLabels_data();
     void searchShowsMatchesInGridAndLabels();
     void searchWithNoMatchEmptiesGridAndLabels();
+    void lookupToolFindsTheSameRows_data();
+    void lookupToolFindsTheSameRows();
     void emptyTextWarnsAndFocusesSearchBox();
     void missingFileWarnsUntilItAppears();
     void unusableTablesWarn_data();
@@ -88,7 +92,7 @@ void TestMainForm::startState()
     QCOMPARE(form_->SzukajLbl->buddy(), form_->EdTekst);
     QCOMPARE(form_->EdTekst->text(), QString());
     QCOMPARE(QApplication::focusWidget(), form_->EdTekst);
-    QVERIFY(!form_->Wertal->Active());
+    QVERIFY(!form_->Wertal.Active());
     QCOMPARE(form_->MainGrid->model()->rowCount(), 0);
     QCOMPARE(form_->DBText1->text(), QString());
     QCOMPARE(form_->DBText2->text(), QString());
@@ -158,12 +162,12 @@ void TestMainForm::searchShowsMatchesInGridAndLabels()
     QFETCH(QStringList, idioms);
     form_->OpcjeBox->SetItemIndex(mode);
     Search(text);
-    QVERIFY(form_->Wertal->Active());
+    QVERIFY(form_->Wertal.Active());
     QCOMPARE(GridIdioms(), idioms);
     QCOMPARE(form_->DBText1->text(), idioms.first());
-    QCOMPARE(form_->Wertal->ActiveRecord(), 0);
+    QCOMPARE(form_->Wertal.ActiveRecord(), 0);
     // Searching again stands on the first match again.
-    form_->Wertal->Last();
+    form_->Wertal.Last();
     QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
     QCOMPARE(form_->DBText1->text(), idioms.first());
 }
@@ -180,6 +184,38 @@ void TestMainForm::searchWithNoMatchEmptiesGridAndLabels()
     QVERIFY(boxes->empty());
 }
 
+void TestMainForm::lookupToolFindsTheSameRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("phrase");
+    QTest::newRow("words") << "kota" << false;
+    QTest::newRow("words, Polish letters in another case") << QStringLiteral("MUCHĘ nosie") << false;
+    QTest::newRow("part of a word as a phrase") << "ko" << true;
+    QTest::newRow("phrase across words") << "a w" << true;
+    QTest::newRow("no match") << "pies" << false;
+}
+
+// The terminal tool runs the window's search: the same text and mode give the same entries.
+void TestMainForm::lookupToolFindsTheSameRows()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, phrase);
+    if (phrase)
+        QTest::mouseClick(form_->OpcjeBox->findChildren<QRadioButton*>().at(0), Qt::LeftButton);
+    Search(text);
+    QByteArray shown;
+    for (form_->Wertal.First(); !form_->Wertal.Eof(); form_->Wertal.Next())
+        shown += (text::ToUnicode(form_->WertalIdiom.AsString()) + '\t' +
+                  text::ToUnicode(form_->WertalOpis.AsString()) + '\n')
+                     .toUtf8();
+
+    const ToolRun run =
+        RunLookup({phrase ? "--phrase" : "--words", text},
+                  {.configHome = harness_.FilePath("config"), .workingDirectory = harness_.FilePath(".")});
+    QVERIFY2(run.ExitedWith(shown.isEmpty() ? 1 : 0), qPrintable(run.Describe()));
+    QCOMPARE(run.out, shown);
+}
+
 void TestMainForm::emptyTextWarnsAndFocusesSearchBox()
 {
     auto boxes = AnswerMessageBoxes();
@@ -191,7 +227,7 @@ void TestMainForm::emptyTextWarnsAndFocusesSearchBox()
     QCOMPARE(boxes->at(0).text, QStringLiteral("Nie podano danych dla wyszukiwania."));
     QCOMPARE(boxes->at(0).icon, QMessageBox::Warning);
     QCOMPARE(form_->focusWidget(), form_->EdTekst);
-    QVERIFY(!form_->Wertal->Active());
+    QVERIFY(!form_->Wertal.Active());
 }
 
 void TestMainForm::missingFileWarnsUntilItAppears()
@@ -202,42 +238,46 @@ void TestMainForm::missingFileWarnsUntilItAppears()
     Search("kota");
     QCOMPARE(boxes->size(), std::size_t(2));
     QCOMPARE(boxes->at(1).text, QStringLiteral("Nie udało się otworzyć pliku z danymi."));
-    QVERIFY(!form_->Wertal->Active());
+    QVERIFY(!form_->Wertal.Active());
     QFile::rename(harness_.FilePath("away.db"), harness_.FilePath("Plinor.db"));
     Search("kota");
     QCOMPARE(boxes->size(), std::size_t(2));
-    QVERIFY(form_->Wertal->Active());
+    QVERIFY(form_->Wertal.Active());
     QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
+}
+
+namespace {
+enum class Unusable { NoMeaningField, NumericIdiom, NotATable };
 }
 
 void TestMainForm::unusableTablesWarn_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("no meaning field") << 0;
-    QTest::newRow("numeric idiom") << 1;
-    QTest::newRow("not a table") << 2;
+    QTest::addColumn<Unusable>("kind");
+    QTest::newRow("no meaning field") << Unusable::NoMeaningField;
+    QTest::newRow("numeric idiom") << Unusable::NumericIdiom;
+    QTest::newRow("not a table") << Unusable::NotATable;
 }
 
 void TestMainForm::unusableTablesWarn()
 {
-    QFETCH(int, kind);
+    QFETCH(Unusable, kind);
     paradox::WriterOptions options = fixtures::IdiomOptions(kPassword);
     std::vector<fixtures::Record> records{{"Kot", "Zwierz"}};
-    if (kind == 0) {
+    if (kind == Unusable::NoMeaningField) {
         options.fields.pop_back();
         records[0].pop_back();
-    } else if (kind == 1) {
-        options.fields[0] = {"Idiom", paradox::kNumber, 8};
+    } else if (kind == Unusable::NumericIdiom) {
+        options.fields[0] = {schema::kIdiom.name, paradox::kNumber, 8};
         records[0][0] = std::string(8, '\0');
     }
     harness_.WriteDictionary(options, records);
-    if (kind == 2)
+    if (kind == Unusable::NotATable)
         fixtures::Truncate(harness_.FilePath("Plinor.db"), 40);
     auto boxes = AnswerMessageBoxes();
     Search("kot");
     QCOMPARE(boxes->size(), std::size_t(1));
     QCOMPARE(boxes->at(0).text, QStringLiteral("Nie udało się otworzyć pliku z danymi."));
-    QVERIFY(!form_->Wertal->Active());
+    QVERIFY(!form_->Wertal.Active());
 }
 
 void TestMainForm::wrongPasswordAsksInPrompt_data()
@@ -252,7 +292,7 @@ void TestMainForm::wrongPasswordAsksInPrompt()
     QFETCH(bool, answerRight);
     harness_.WriteDictionary(fixtures::IdiomOptions("otherpassword"), harness::Dictionary());
     int asked = 0;
-    Session.SetPasswordPrompt([&](const std::string&) -> std::optional<std::string> {
+    harness_.Session().SetPasswordPrompt([&](const std::string&) -> std::optional<std::string> {
         ++asked;
         if (answerRight)
             return std::string("otherpassword");
@@ -261,7 +301,7 @@ void TestMainForm::wrongPasswordAsksInPrompt()
     auto boxes = AnswerMessageBoxes();
     Search("kota");
     QCOMPARE(asked, 1);
-    QCOMPARE(form_->Wertal->Active(), answerRight);
+    QCOMPARE(form_->Wertal.Active(), answerRight);
     QCOMPARE(boxes->size(), std::size_t(answerRight ? 0 : 1));
     if (answerRight)
         QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
@@ -318,19 +358,19 @@ void TestMainForm::handlerExceptionGoesToErrorReport()
 {
     auto* application = dynamic_cast<TApplication*>(qApp);
     QVERIFY(application);
-    form_->Wertal->OnCalcFields = [](TTable&) { throw std::runtime_error("obliczenie nie powiodło się"); };
+    form_->Wertal.OnCalcFields = [](TTable&) { throw std::runtime_error("obliczenie nie powiodło się"); };
     auto boxes = AnswerMessageBoxes();
     QTest::keyClicks(form_->EdTekst, "kota");
     QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
     // The open fails while reading the first records: the warning, and the table stays open.
     QCOMPARE(boxes->size(), std::size_t(1));
-    QVERIFY(form_->Wertal->Active());
+    QVERIFY(form_->Wertal.Active());
     QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
     QCOMPARE(boxes->size(), std::size_t(2));
     QCOMPARE(boxes->at(1).text, QStringLiteral("obliczenie nie powiodło się"));
     QCOMPARE(boxes->at(1).icon, QMessageBox::Critical);
     QVERIFY(form_->isVisible());
-    QVERIFY(!form_->Wertal->ControlsDisabled());
+    QVERIFY(!form_->Wertal.ControlsDisabled());
 }
 
 void TestMainForm::closingEndsLoopWithExitCodeZero_data()

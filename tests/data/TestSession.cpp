@@ -7,8 +7,10 @@
 #include <QTest>
 
 #include <deque>
+#include <memory>
 
-class TestSession : public QObject {
+class TestSession : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -21,14 +23,14 @@ private slots:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
+    std::unique_ptr<TSession> session_;
 };
 
 void TestSession::init()
 {
     previousDir_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
-    Session.RemoveAllPasswords();
-    Session.SetPasswordPrompt({});
+    session_ = std::make_unique<TSession>();
 }
 
 void TestSession::cleanup()
@@ -39,11 +41,10 @@ void TestSession::cleanup()
 
 void TestSession::registration()
 {
-    Session.AddPassword("");
-    QVERIFY(Session.Active());
-    QVERIFY(Session.Passwords().empty());
-    Session.AddPassword(std::string(300, 'p'));
-    QCOMPARE(Session.Passwords().at(0), std::string(255, 'p'));
+    session_->AddPassword("");
+    QVERIFY(session_->Passwords().empty());
+    session_->AddPassword(std::string(300, 'p'));
+    QCOMPARE(session_->Passwords().at(0), std::string(255, 'p'));
 }
 
 void TestSession::prompt_data()
@@ -54,8 +55,7 @@ void TestSession::prompt_data()
     QTest::addColumn<int>("prompts");
     QTest::newRow("registered password opens") << "abcdefghijk" << QStringList{} << true << 0;
     QTest::newRow("wrong, then typed right") << "wrongwrong" << QStringList{"abcdefghijk"} << true << 1;
-    QTest::newRow("typed wrong twice, then right")
-        << "" << QStringList{"x", "", "abcdefghijk"} << true << 3;
+    QTest::newRow("typed wrong twice, then right") << "" << QStringList{"x", "", "abcdefghijk"} << true << 3;
     QTest::newRow("cancelled") << "wrongwrong" << QStringList{"<cancel>"} << false << 1;
     QTest::newRow("case matters") << "ABCDEFGHIJK" << QStringList{"<cancel>"} << false << 1;
 }
@@ -67,10 +67,10 @@ void TestSession::prompt()
     QFETCH(bool, opens);
     QFETCH(int, prompts);
     fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions("abcdefghijk"), {{"Kot", "Zwierz"}});
-    Session.AddPassword(registered.toStdString());
+    session_->AddPassword(registered.toStdString());
     std::deque<QString> answers(typed.begin(), typed.end());
     int asked = 0;
-    Session.SetPasswordPrompt([&](const std::string& tableName) -> std::optional<std::string> {
+    session_->SetPasswordPrompt([&](const std::string& tableName) -> std::optional<std::string> {
         ++asked;
         [&] { QCOMPARE(tableName, std::string("Plinor.db")); }();
         if (answers.empty() || answers.front() == "<cancel>")
@@ -80,7 +80,7 @@ void TestSession::prompt()
         return answer;
     });
 
-    TTable table;
+    TTable table(*session_);
     table.TableName = "Plinor.db";
     TStringField idiom(table, "Idiom", 60);
     TStringField meaning(table, "Znaczenie", 100);
@@ -96,7 +96,7 @@ void TestSession::prompt()
     if (opens) {
         QCOMPARE(idiom.AsString(), std::string("Kot"));
         // A password confirmed in the prompt stays for the rest of the run.
-        TTable again;
+        TTable again(*session_);
         again.TableName = "Plinor.db";
         TStringField againIdiom(again, "Idiom", 60);
         TStringField againMeaning(again, "Znaczenie", 100);
@@ -108,13 +108,13 @@ void TestSession::prompt()
 void TestSession::unencryptedTableNeedsNoPassword()
 {
     fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"Kot", "Zwierz"}});
-    Session.AddPassword("anything");
+    session_->AddPassword("anything");
     int asked = 0;
-    Session.SetPasswordPrompt([&](const std::string&) {
+    session_->SetPasswordPrompt([&](const std::string&) {
         ++asked;
         return std::optional<std::string>();
     });
-    TTable table;
+    TTable table(*session_);
     table.TableName = "Plinor.db";
     TStringField idiom(table, "Idiom", 60);
     TStringField meaning(table, "Znaczenie", 100);

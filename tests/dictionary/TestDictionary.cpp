@@ -1,9 +1,9 @@
 // The bundled dictionary: every entry of data/idioms.csv fits the table plinor-mktable builds
 // from it, and the built Plinor.db finds what users search for.
 
-#include "Columns.h"
 #include "Csv.h"
-#include "LookupRunner.h"
+#include "ToolRun.h"
+#include "search/Schema.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 
@@ -24,8 +24,8 @@ namespace {
 
 constexpr std::size_t kIdiom = 0;
 constexpr std::size_t kMeaning = 1;
-static_assert(std::string_view(mktable::kColumns[kIdiom].name) == "Idiom");
-static_assert(std::string_view(mktable::kColumns[kMeaning].name) == "Znaczenie");
+static_assert(std::string_view(schema::kStoredColumns[kIdiom].name) == "Idiom");
+static_assert(std::string_view(schema::kStoredColumns[kMeaning].name) == "Znaczenie");
 
 // A dictionary to trust rather than a sample.
 constexpr std::size_t kLeastEntries = 600;
@@ -33,14 +33,14 @@ constexpr std::size_t kLeastEntries = 600;
 struct Entry
 {
     std::size_t line;
-    QStringList fields; // in the order of mktable::kColumns
+    QStringList fields; // in the order of schema::kStoredColumns
 };
 
 QString Describe(const Entry& entry, std::size_t column)
 {
     return QStringLiteral("line %1: %2 \"%3\"")
         .arg(entry.line)
-        .arg(QLatin1String(mktable::kColumns[column].name), entry.fields[column]);
+        .arg(QLatin1String(schema::kStoredColumns[column].name), entry.fields[column]);
 }
 
 // The row as one text, for messages.
@@ -83,8 +83,9 @@ void TestDictionary::initTestCase()
         csv::Reader reader(content);
         csv::Row row;
         QVERIFY2(reader.Next(row), "the file is empty");
-        const QString expected = QStringLiteral("%1,%2").arg(QLatin1String(mktable::kColumns[kIdiom].name),
-                                                             QLatin1String(mktable::kColumns[kMeaning].name));
+        const QString expected =
+            QStringLiteral("%1,%2").arg(QLatin1String(schema::kStoredColumns[kIdiom].name),
+                                        QLatin1String(schema::kStoredColumns[kMeaning].name));
         QVERIFY2(Joined(row) == expected,
                  qPrintable(QStringLiteral("line %1: the header is \"%2\", not \"%3\"")
                                 .arg(row.line)
@@ -92,7 +93,7 @@ void TestDictionary::initTestCase()
         while (reader.Next(row)) {
             if (row.fields.size() == 1 && row.fields[0].empty())
                 continue;
-            if (row.fields.size() != std::size(mktable::kColumns)) {
+            if (row.fields.size() != std::size(schema::kStoredColumns)) {
                 faults << QStringLiteral("line %1: %2 fields in \"%3\"")
                               .arg(row.line)
                               .arg(row.fields.size())
@@ -113,7 +114,7 @@ void TestDictionary::fieldsFitTheirColumns_data()
 {
     QTest::addColumn<std::size_t>("column");
     for (std::size_t column : {kIdiom, kMeaning})
-        QTest::newRow(mktable::kColumns[column].name) << column;
+        QTest::newRow(schema::kStoredColumns[column].name) << column;
 }
 
 // Each text is stored in Windows-1250 in a field of fixed size, and is shown and matched
@@ -121,7 +122,7 @@ void TestDictionary::fieldsFitTheirColumns_data()
 void TestDictionary::fieldsFitTheirColumns()
 {
     QFETCH(std::size_t, column);
-    const std::size_t size = mktable::kColumns[column].size;
+    const std::size_t size = schema::kStoredColumns[column].size;
     QStringList faults;
     for (const Entry& entry : entries_) {
         const QString& unicode = entry.fields[column];
@@ -187,9 +188,9 @@ void TestDictionary::searchFindsTheEntry()
     const QByteArray expected = (idiom + '\t' + entry->fields[kMeaning]).toUtf8();
     QTemporaryDir config;
     for (const char* mode : {"--words", "--phrase"}) {
-        const LookupRun run = RunLookup({mode, "--table", WERTAL_DICTIONARY, "--password-file",
-                                         WERTAL_SOURCE_DIR "/data/password.txt", search},
-                                        config.path());
+        const ToolRun run = RunLookup({mode, "--table", WERTAL_DICTIONARY, "--password-file",
+                                       WERTAL_SOURCE_DIR "/data/password.txt", search},
+                                      {.configHome = config.path()});
         QVERIFY2(run.ExitedWith(0) && run.out.split('\n').contains(expected),
                  qPrintable(QString::fromLatin1(mode) + ' ' + run.Describe()));
     }

@@ -1,3 +1,4 @@
+#include "Typing.h"
 #include "widgets/TComboEdit.h"
 
 #include <QApplication>
@@ -16,13 +17,6 @@
 class TestComboEdit : public QObject
 {
     Q_OBJECT
-
-    // QTest::keyClicks() takes Latin-1 only.
-    static void Type(QWidget* widget, const QString& text)
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 
     std::unique_ptr<QDialog> window_;
     TComboEdit* edit_ = nullptr;
@@ -55,7 +49,7 @@ private slots:
         edit_->OnButtonClick = [this](QObject* sender) {
             QCOMPARE(sender, edit_);
             events_ << QStringLiteral("button focus=%1").arg(edit_->hasFocus());
-            edit_->SetText({});
+            edit_->SetCp1250Text({});
         };
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -79,7 +73,7 @@ private slots:
     {
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        edit_->SetText("kot");
+        edit_->SetCp1250Text("kot");
         QTest::keyClick(edit_, key, modifiers);
         const int shift = (modifiers & ~Qt::KeypadModifier).toInt();
         QCOMPARE(events_, QStringList{QStringLiteral("key 13 %1 [kot]").arg(shift)});
@@ -113,7 +107,7 @@ private slots:
     {
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, clicks);
-        edit_->SetText("kot w worku");
+        edit_->SetCp1250Text("kot w worku");
         QTest::keyClick(edit_, Qt::Key_Down, modifiers);
         QStringList expected{QStringLiteral("key 40 %1 [kot w worku]").arg(modifiers.toInt())};
         if (clicks)
@@ -124,7 +118,7 @@ private slots:
 
     void buttonClickTakesTheFocusFirst()
     {
-        edit_->SetText("kot");
+        edit_->SetCp1250Text("kot");
         other_->setFocus();
         QVERIFY(!edit_->hasFocus());
         QTest::mouseClick(edit_->Button(), Qt::LeftButton);
@@ -148,12 +142,12 @@ private slots:
 
     void holdsOnlyWindows1250Characters()
     {
-        Type(edit_, QStringLiteral("zażółć gęślą jaźń"));
-        QCOMPARE(edit_->Text(), std::string("za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1"));
+        fixtures::Type(edit_, QStringLiteral("zażółć gęślą jaźń"));
+        QCOMPARE(edit_->Cp1250Text(), std::string("za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1"));
 
-        edit_->SetText("ab");
+        edit_->SetCp1250Text("ab");
         edit_->setCursorPosition(1);
-        Type(edit_, QStringLiteral("ж中"));
+        fixtures::Type(edit_, QStringLiteral("ж中"));
         QCOMPARE(edit_->text(), QStringLiteral("ab"));
         QCOMPARE(edit_->cursorPosition(), 1);
 
@@ -164,8 +158,8 @@ private slots:
 
         QGuiApplication::clipboard()->setText(QStringLiteral("łoś"));
         QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit_->Text(), std::string("a\xB3o\x9C"
-                                            "b"));
+        QCOMPARE(edit_->Cp1250Text(), std::string("a\xB3o\x9C"
+                                                  "b"));
     }
 };
 

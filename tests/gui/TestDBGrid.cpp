@@ -34,8 +34,8 @@ class TestDBGrid : public QObject
         QFont titles = window_->font();
         titles.setPixelSize(11);
         grid_ = new TDBGrid(&data_->source, cells, titles, window_.get());
-        grid_->AddColumn("Idiom", {}, 249);
-        grid_->AddColumn("Opis", QStringLiteral("Znaczenie"));
+        grid_->AddColumn(schema::kIdiom.name, {}, 249);
+        grid_->AddColumn(schema::kOpis.name, QStringLiteral("Znaczenie"));
         layout->addWidget(grid_);
         window_->resize(500, 260);
         window_->show();
@@ -113,7 +113,7 @@ class TestDBGrid : public QObject
 private slots:
     void cleanup()
     {
-        window_.reset(); // the grid goes before its data source
+        window_.reset();
         data_.reset();
     }
 

@@ -19,8 +19,8 @@ class TestDBText : public QObject
         data_ = std::make_unique<IdiomTable>(records);
         panel_ = std::make_unique<QWidget>();
         panel_->resize(120, 40);
-        idiomText_ = new TDBText(&data_->source, "Idiom", panel_.get());
-        opisText_ = new TDBText(&data_->source, "Opis", panel_.get());
+        idiomText_ = new TDBText(&data_->source, schema::kIdiom.name, panel_.get());
+        opisText_ = new TDBText(&data_->source, schema::kOpis.name, panel_.get());
         opisText_->move(0, 20);
         panel_->show();
     }
@@ -28,8 +28,19 @@ class TestDBText : public QObject
 private slots:
     void cleanup()
     {
-        panel_.reset(); // the labels go before their data source
+        panel_.reset();
         data_.reset();
+    }
+
+    // The window's labels outlive its table and data source; going, the data source unbinds them.
+    void dataSourceMayGoFirst()
+    {
+        Bind({{"Kot w worku", "Co\x9C nieznanego"}});
+        data_->table.Open();
+        data_.reset();
+        QCOMPARE(idiomText_->DataSource(), nullptr);
+        idiomText_->SetDataSource(nullptr);
+        panel_.reset();
     }
 
     void emptyWhileClosedThenFollowsTheCurrentRecord()

@@ -1,3 +1,4 @@
+#include "Typing.h"
 #include "widgets/PasswordDialog.h"
 
 #include <QAccessible>
@@ -30,12 +31,6 @@ class TestPasswordDialog : public QObject
         return PasswordDialog::Ask("Plinor.db");
     }
 
-    static void Type(QWidget* widget, const QString& text)
-    {
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-
 private slots:
     void answeredWithEnterOrOk_data()
     {
@@ -48,7 +43,7 @@ private slots:
     {
         QFETCH(bool, clickOk);
         const auto password = AskAndAnswer([clickOk](QDialog* dialog, QLineEdit* edit) {
-            Type(edit, QStringLiteral("tajne hasło ж"));
+            fixtures::Type(edit, QStringLiteral("tajne hasło ж"));
             QCOMPARE(edit->echoMode(), QLineEdit::Password);
             QVERIFY(!edit->displayText().contains(QStringLiteral("tajne")));
             // A screen reader hears the field's label and that it is protected, never the text.
@@ -78,7 +73,7 @@ private slots:
     {
         QFETCH(bool, clickCancel);
         const auto password = AskAndAnswer([clickCancel](QDialog* dialog, QLineEdit* edit) {
-            Type(edit, QStringLiteral("abc"));
+            fixtures::Type(edit, QStringLiteral("abc"));
             if (clickCancel)
                 QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
                                   Qt::LeftButton);

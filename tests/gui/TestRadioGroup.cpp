@@ -22,7 +22,7 @@ private slots:
         group_ = std::make_unique<TRadioGroup>(
             QStringLiteral("Idiom zawiera"),
             QStringList{QStringLiteral("określoną frazę"), QStringLiteral("podane wyrazy")});
-        group_->OnClick = [this](QObject* sender) {
+        group_->OnOptionChosen = [this](QObject* sender) {
             QCOMPARE(sender, group_.get());
             ++clicks_;
         };

@@ -1,8 +1,9 @@
 // Broken table files given to plinor-lookup: each ends in the open warning and a cause that
-// names the fault, with exit status 2 — never a crash, a hang or a match.
+// names the fault, with exit status 2 — never a crash, a hang or a match. The engine's tests
+// cover every fault; these few show that its message reaches the user.
 
 #include "Fixtures.h"
-#include "LookupRunner.h"
+#include "ToolRun.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +43,7 @@ void TestBrokenTables::intactTableMatches()
 {
     QTemporaryDir dir, config;
     const QString path = fixtures::WriteTable(dir, "t.db", Options(), kRecords);
-    const LookupRun run = RunLookup({"--table", path, "kot"}, config.path());
+    const ToolRun run = RunLookup({"--table", path, "kot"}, {.configHome = config.path()});
     QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
     QCOMPARE(run.out, QByteArray("kot w wor\ta\nkot\tc\nkot e\te\n"));
 }
@@ -62,22 +63,7 @@ void TestBrokenTables::brokenTable_data()
     plain("truncated header", "truncated header", [](auto p) { fixtures::Truncate(p, 1000); });
     plain("truncated block", "block 3 is cut short by the end of the file",
           [](auto p) { fixtures::Truncate(p, Block(3) + 100); });
-    plain("record count larger than the blocks hold",
-          "record count 6 in the header does not match the blocks, which hold 5", [](auto p) {
-              Patch(p, 0x06, {6, 0, 0, 0});
-          });
-    plain("block size not allowed", "block size of 5 KiB is not allowed",
-          [](auto p) { Patch(p, 0x05, {5}); });
     plain("chain loops", "block chain loops at block 1", [](auto p) { PatchU16(p, Block(3), 1); });
-    plain("chain past the end of the file", "block 40 lies past the end of the file",
-          [](auto p) { PatchU16(p, Block(2), 40); });
-    plain("field count zero", "the table has no fields", [](auto p) { PatchU16(p, 0x21, 0); });
-    plain("field count absurd", "field count 65535 is beyond the limit of 255",
-          [](auto p) { PatchU16(p, 0x21, 0xFFFF); });
-    plain("field size overflowing the record",
-          "record size 30 does not match the fields, whose widths add up to 260",
-          [](auto p) { Patch(p, 0x78 + 3, {250}); });
-    plain("unknown code page", "unknown code page 1251", [](auto p) { PatchU16(p, 0x6A, 1251); });
     // Opening a pipe for reading waits for a writer, which never comes.
     plain("named pipe instead of a file", "is not a regular file", [](auto p) {
         QFile::remove(p);
@@ -110,7 +96,7 @@ void TestBrokenTables::brokenTable()
         arguments << "--password-file" << file.fileName();
     }
     for (const char* mode : {"--words", "--phrase"}) {
-        const LookupRun run = RunLookup(arguments + QStringList{mode, "kot"}, config.path());
+        const ToolRun run = RunLookup(arguments + QStringList{mode, "kot"}, {.configHome = config.path()});
         QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
         QCOMPARE(run.out, QByteArray());
         const QList<QByteArray> lines = run.err.trimmed().split('\n');

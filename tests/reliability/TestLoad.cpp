@@ -2,12 +2,8 @@
 // records, and repeating them does not make the process grow.
 
 #include "Fixtures.h"
-#include "app/FTypy.h"
-#include "app/IdiomFilter.h"
 #include "data/TDataSource.h"
-#include "data/TStringField.h"
-#include "data/TTable.h"
-#include "text/Cp1250.h"
+#include "search/IdiomDictionary.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,35 +28,23 @@ long StatusKib(const char* key)
     return -1;
 }
 
-// The idiom table with a search, as the window runs it, and a grid of 40 rows bound to it.
+// The window's dictionary with a grid of 40 rows bound to it.
 struct Searcher
 {
-    TTable table;
-    TStringField idiom{table, "Idiom", 60};
-    TStringField meaning{table, "Znaczenie", 100};
+    IdiomDictionary dictionary;
+    TTable& table = dictionary.Wertal;
     TDataSource source{&table};
-    TSlowa searchWords, idiomWords;
-    std::string phrase;
-    bool wordsMode = true;
-    IdiomFilter filter;
 
     explicit Searcher(const QString& path)
     {
         table.TableName = path.toStdString();
         source.AddLink([](TDataEvent) {}, 40);
-        table.OnFilterRecord = [this](TTable&, bool& accept) {
-            filter.FilterRecord(idiom.AsString(), {searchWords, idiomWords, phrase, wordsMode}, accept);
-        };
         table.Open();
     }
 
     void Search(bool words, std::string_view text)
     {
-        wordsMode = words;
-        if (words)
-            searchWords.Split(text::Trim(text));
-        else
-            phrase = text::Fold(text::Trim(text));
+        dictionary.StoreCriteria(text, words);
         table.SetFiltered(true);
     }
 

@@ -2,13 +2,9 @@
 // write access, and works while other processes hold, lock or append to the file.
 
 #include "Fixtures.h"
-#include "LookupRunner.h"
-#include "app/FTypy.h"
-#include "app/IdiomFilter.h"
+#include "ToolRun.h"
 #include "data/TDataSource.h"
-#include "data/TStringField.h"
-#include "data/TTable.h"
-#include "text/Cp1250.h"
+#include "search/IdiomDictionary.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -47,30 +43,20 @@ timespec ModificationTime(const QString& path)
 // Searches the table through the table layer, both modes, scrolled end to end.
 void SearchInProcess(const QString& path)
 {
-    TTable table;
+    IdiomDictionary dictionary;
+    TTable& table = dictionary.Wertal;
     table.TableName = path.toStdString();
-    TStringField idiom(table, "Idiom", 60);
-    TStringField meaning(table, "Znaczenie", 100);
     TDataSource source(&table);
     source.AddLink([](TDataEvent) {}, 2);
-    TSlowa searchWords, idiomWords;
-    std::string phrase;
-    bool wordsMode = true;
-    IdiomFilter filter;
-    table.OnFilterRecord = [&](TTable&, bool& accept) {
-        filter.FilterRecord(idiom.AsString(), {searchWords, idiomWords, phrase, wordsMode}, accept);
-    };
     table.Open();
-    searchWords.Split("kota worku");
-    phrase = text::Fold("w worku");
     for (bool words : {true, false}) {
-        wordsMode = words;
-        table.SetFiltered(true);
+        dictionary.StoreCriteria(words ? "kota worku" : "w worku", words);
+        dictionary.ShowMatches();
         table.Last();
         table.MoveBy(-10);
         table.First();
         QVERIFY(!table.IsEmpty());
-        (void)meaning.AsString();
+        (void)dictionary.WertalOpis.AsString();
     }
 }
 
@@ -124,7 +110,7 @@ void TestReadOnly::searchLeavesFileUntouched()
     const timespec modified = ModificationTime(path);
 
     for (const char* mode : {"--words", "--phrase"}) {
-        const LookupRun run = RunLookup({"--table", path, mode, "kot w worku"}, config.path());
+        const ToolRun run = RunLookup({"--table", path, mode, "kot w worku"}, {.configHome = config.path()});
         QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
     }
     SearchInProcess(path);
@@ -157,7 +143,8 @@ void TestReadOnly::fileWithoutWriteAccess()
     QVERIFY(writer.exitCode() != 0);
 
     for (const char* mode : {"--words", "--phrase"}) {
-        const LookupRun run = RunLookup({"--table", path, mode, "kot w worku"}, config.path(), *wrapper);
+        const ToolRun run = RunLookup({"--table", path, mode, "kot w worku"},
+                                      {.configHome = config.path(), .wrapper = *wrapper});
         QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
         QCOMPARE(run.out, kKotMatches);
     }
@@ -171,7 +158,7 @@ void TestReadOnly::fileHeldOpenAndLockedElsewhere()
     // Open for writing and locked exclusively, for as long as the helper lives.
     QProcess holder;
     QVERIFY(StartHelper(holder, "exec 3>>\"$1\" && flock -x 3 && echo held && exec sleep 120", path));
-    const LookupRun run = RunLookup({"--table", path, "--words", "worku"}, config.path());
+    const ToolRun run = RunLookup({"--table", path, "--words", "worku"}, {.configHome = config.path()});
     StopHelper(holder);
     QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
     QCOMPARE(run.out, kKotMatches + "Kupowa\xC4\x87 kota w worku\tKupowa\xC4\x87 w ciemno\n");
@@ -188,7 +175,8 @@ void TestReadOnly::fileAppendedToMeanwhile()
                         path));
     for (int round = 0; round < 3; ++round)
         for (const char* mode : {"--words", "--phrase"}) {
-            const LookupRun run = RunLookup({"--table", path, mode, "kot w worku"}, config.path());
+            const ToolRun run =
+                RunLookup({"--table", path, mode, "kot w worku"}, {.configHome = config.path()});
             QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
             QCOMPARE(run.out, kKotMatches);
         }

@@ -2,7 +2,7 @@
 // tool's output or its error messages.
 
 #include "Fixtures.h"
-#include "LookupRunner.h"
+#include "ToolRun.h"
 #include "text/QtCp1250.h"
 
 #include <QDir>
@@ -77,7 +77,7 @@ void TestSecrets::passwordsStayHidden()
     }
 
     for (const char* mode : {"--words", "--phrase"}) {
-        const LookupRun run = RunLookup(arguments + QStringList{mode, "kot"}, config.path());
+        const ToolRun run = RunLookup(arguments + QStringList{mode, "kot"}, {.configHome = config.path()});
         QVERIFY2(run.ExitedWith(exitCode), qPrintable(run.Describe()));
         for (const QString& password : {kTablePassword, kWrongPassword})
             for (const QByteArray& form : Forms(password)) {

@@ -1,6 +1,4 @@
-#include "app/FTypy.h"
-#include "app/IdiomFilter.h"
-#include "text/Cp1250.h"
+#include "search/IdiomDictionary.h"
 #include "text/QtCp1250.h"
 
 #include <QTest>
@@ -19,25 +17,17 @@ QStringList Words(const TSlowa& slowa)
     return words;
 }
 
-// What the window stores for a search text, then what the filter decides for one idiom.
+// What the window stores for a search text, then what its filter decides for one idiom.
 bool Matches(const QString& idiom, const QString& search, bool wordsMode)
 {
-    TSlowa searchWords;
-    TSlowa idiomWords;
-    std::string phrase;
-    const std::string trimmed(text::Trim(Cp1250(search)));
-    if (wordsMode)
-        searchWords.Split(trimmed);
-    else
-        phrase = text::Fold(trimmed);
-    IdiomFilter filter;
-    bool Accept = true;
-    filter.FilterRecord(Cp1250(idiom), {searchWords, idiomWords, phrase, wordsMode}, Accept);
-    return Accept;
+    IdiomDictionary dictionary;
+    dictionary.StoreCriteria(Cp1250(search), wordsMode);
+    return dictionary.Matches(Cp1250(idiom));
 }
 } // namespace
 
-class TestMatching : public QObject {
+class TestMatching : public QObject
+{
     Q_OBJECT
 private slots:
     void split_data();
@@ -45,7 +35,7 @@ private slots:
     void splitReusesTheList();
     void matching_data();
     void matching();
-    void filterOnlyRejectsInWordsMode();
+    void searchKeepsTheOtherModesCriterion();
 };
 
 void TestMatching::split_data()
@@ -56,7 +46,8 @@ void TestMatching::split_data()
     QTest::newRow("blanks only") << " \t  \t" << QStringList{};
     QTest::newRow("runs of tabs and spaces") << "  kot\t\tw   worku " << QStringList{"kot", "w", "worku"};
     QTest::newRow("duplicates stay") << "ani ani" << QStringList{"ani", "ani"};
-    QTest::newRow("no-break space does not cut") << QStringLiteral("kot\u00a0w") << QStringList{QStringLiteral("kot\u00a0w")};
+    QTest::newRow("no-break space does not cut")
+        << QStringLiteral("kot\u00a0w") << QStringList{QStringLiteral("kot\u00a0w")};
     QTest::newRow("line break inside a word") << "kot\r\nw" << QStringList{"kot\r\nw"};
     QTest::newRow("line break after a space") << "kot \r\nw" << QStringList{"kot", "w"};
     QTest::newRow("one word, no separator") << QStringLiteral("żółw") << QStringList{QStringLiteral("żółw")};
@@ -98,14 +89,21 @@ void TestMatching::matching_data()
     QTest::newRow("case of ASCII letters") << kupowac << "KUPOWAĆ" << true << true;
     QTest::newRow("Polish letters in mixed case")
         << QStringLiteral("Żółw na drodze") << QStringLiteral("żóŁW") << true << true;
-    QTest::newRow("punctuation: bare word") << "Ani be, ani me" << "be" << true << false;
-    QTest::newRow("punctuation: word with comma") << "Ani be, ani me" << "be," << true << true;
-    QTest::newRow("leading blanks of the idiom") << "   Kot w worku" << "kot w" << true << true;
-    QTest::newRow("phrase at the idiom's end") << "   Kot w worku  " << "worku" << true << true;
-    QTest::newRow("empty idiom") << "" << "kot" << false << false;
-    QTest::newRow("blank idiom") << "   " << "kot" << false << false;
+    QTest::newRow("punctuation: bare word") << "Ani be, ani me"
+                                            << "be" << true << false;
+    QTest::newRow("punctuation: word with comma") << "Ani be, ani me"
+                                                  << "be," << true << true;
+    QTest::newRow("leading blanks of the idiom") << "   Kot w worku"
+                                                 << "kot w" << true << true;
+    QTest::newRow("phrase at the idiom's end") << "   Kot w worku  "
+                                               << "worku" << true << true;
+    QTest::newRow("empty idiom") << ""
+                                 << "kot" << false << false;
+    QTest::newRow("blank idiom") << "   "
+                                 << "kot" << false << false;
     QTest::newRow("phrase crossing words") << kupowac << QStringLiteral("ać ko") << true << false;
-    QTest::newRow("longer than the idiom") << "Kot" << "Kot w worku" << false << false;
+    QTest::newRow("longer than the idiom") << "Kot"
+                                           << "Kot w worku" << false << false;
 }
 
 void TestMatching::matching()
@@ -118,20 +116,19 @@ void TestMatching::matching()
     QCOMPARE(Matches(idiom, search, true), words);
 }
 
-void TestMatching::filterOnlyRejectsInWordsMode()
+// One dictionary searched in both modes in turn, as the window is: each search replaces only
+// its own mode's criterion, and the filter reads the current mode's.
+void TestMatching::searchKeepsTheOtherModesCriterion()
 {
-    TSlowa searchWords;
-    TSlowa idiomWords;
-    searchWords.Split("kota");
-    const std::string phrase;
-    IdiomFilter filter;
-    bool Accept = false; // a match leaves the value the table preset
-    filter.FilterRecord("Kupowac kota", {searchWords, idiomWords, phrase, true}, Accept);
-    QVERIFY(!Accept);
-    const std::string stalePhrase = "KOTA";
-    Accept = true;
-    filter.FilterRecord("Pies", {searchWords, idiomWords, stalePhrase, true}, Accept);
-    QVERIFY(!Accept);
+    IdiomDictionary dictionary;
+    dictionary.StoreCriteria("  kota ", false);
+    dictionary.StoreCriteria("pies", true);
+    QCOMPARE(dictionary.Criteria.SearchPhrase, std::string("KOTA"));
+    QVERIFY(!dictionary.Matches("Kupowac kota"));
+    QVERIFY(dictionary.Matches("Pies na baby"));
+    dictionary.StoreCriteria("ko", false);
+    QCOMPARE(Words(dictionary.Criteria.SearchWords), QStringList{"pies"});
+    QVERIFY(dictionary.Matches("Kupowac kota"));
 }
 
 QTEST_GUILESS_MAIN(TestMatching)

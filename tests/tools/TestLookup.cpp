@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QProcess>
@@ -38,7 +39,6 @@ private:
     Result Run(const QStringList& arguments, const QString& configHome = {});
 
     QTemporaryDir dir_;
-    QString emptyConfig_;
 };
 
 void TestLookup::initTestCase()
@@ -48,23 +48,12 @@ void TestLookup::initTestCase()
     QVERIFY(passwordFile.open(QIODevice::WriteOnly));
     passwordFile.write(QByteArray(kPassword) + "\n");
     passwordFile.close();
-    emptyConfig_ = dir_.filePath("no-config");
-    QDir().mkpath(emptyConfig_);
 }
 
 Result TestLookup::Run(const QStringList& arguments, const QString& configHome)
 {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? emptyConfig_ : configHome);
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(PLINOR_LOOKUP, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    const ToolRun run = RunLookup(arguments, {.configHome = configHome, .workingDirectory = dir_.path()});
+    return {run.started && run.exitStatus == QProcess::NormalExit ? run.exitCode : -1, run.out, run.err};
 }
 
 void TestLookup::search_data()

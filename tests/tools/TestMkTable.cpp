@@ -1,5 +1,6 @@
 // plinor-mktable, run as a program on small CSV files.
 
+#include "ToolRun.h"
 #include "paradox/Error.h"
 #include "paradox/Table.h"
 #include "text/QtCp1250.h"
@@ -29,11 +30,9 @@ void WriteFile(const QString& path, const QByteArray& content)
 
 Run MkTable(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(PLINOR_MKTABLE), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+    const ToolRun run = RunMkTable(arguments);
+    return {run.started && run.exitStatus == QProcess::NormalExit ? run.exitCode : -1,
+            QString::fromUtf8(run.err)};
 }
 
 QStringList Files(const QTemporaryDir& dir)

@@ -1,14 +1,11 @@
-// plinor-lookup: the dictionary's search from a terminal. It runs the window's table layer
-// and matching rule and prints every accepted entry, in table order.
+// plinor-lookup: the dictionary's search from a terminal. It runs the window's search and
+// prints every accepted entry, in table order.
 
 #include "LookupOptions.h"
 #include "TerminalPrompt.h"
-#include "app/FTypy.h"
-#include "app/IdiomFilter.h"
-#include "app/Settings.h"
 #include "data/TSession.h"
-#include "data/TStringField.h"
-#include "data/TTable.h"
+#include "search/IdiomDictionary.h"
+#include "search/Settings.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 
@@ -90,28 +87,14 @@ int main(int argc, char** argv)
     }
     Session.SetPasswordPrompt(&AskPasswordOnTerminal);
 
-    TTable Wertal;
+    IdiomDictionary dictionary;
+    TTable& Wertal = dictionary.Wertal;
     const QFileInfo table(options->table);
     Wertal.TableName = table.fileName().toStdString();
     if (options->table.contains(QLatin1Char('/')))
         Wertal.DatabaseName = table.path().toStdString();
-    TStringField WertalIdiom(Wertal, "Idiom", 60);
-    TStringField WertalZnaczenie(Wertal, "Znaczenie", 100);
-    TStringField WertalOpis(Wertal, "Opis", 100, TFieldKind::Calculated);
 
-    TSlowa SearchWords;
-    TSlowa IdiomWords;
-    std::string SearchPhrase;
-    const bool WordsMode = options->wordsMode;
-    IdiomFilter filter;
-    Wertal.OnFilterRecord = [&](TTable&, bool& Accept) {
-        filter.FilterRecord(WertalIdiom.AsString(), {SearchWords, IdiomWords, SearchPhrase, WordsMode},
-                            Accept);
-    };
-    Wertal.OnCalcFields = [&](TTable&) { WertalOpis.SetAsString(WertalZnaczenie.AsString()); };
-
-    const std::string_view trimmed = text::Trim(searchText);
-    if (trimmed.empty())
+    if (text::Trim(searchText).empty())
         return Fail(QStringLiteral("Nie podano danych dla wyszukiwania."));
     try {
         Wertal.Open();
@@ -119,20 +102,16 @@ int main(int argc, char** argv)
         return Fail(
             QStringLiteral("Nie udało się otworzyć pliku z danymi.\n%1").arg(QString::fromUtf8(e.what())));
     }
-    if (WordsMode)
-        SearchWords.Split(trimmed);
-    else
-        SearchPhrase = text::Fold(trimmed);
-    Wertal.SetFiltered(true);
-    Wertal.First();
+    dictionary.StoreCriteria(searchText, options->wordsMode);
+    dictionary.ShowMatches();
 
     QByteArray out;
     bool matched = false;
     for (; !Wertal.Eof(); Wertal.Next()) {
         out.clear();
-        AppendEscaped(out, WertalIdiom.AsString());
+        AppendEscaped(out, dictionary.WertalIdiom.AsString());
         out += '\t';
-        AppendEscaped(out, WertalOpis.AsString());
+        AppendEscaped(out, dictionary.WertalOpis.AsString());
         out += '\n';
         std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
         matched = true;

@@ -6,10 +6,10 @@
 // and Znaczenie A100 in Windows-1250. The password is read from a file, never from the
 // command line, where other users of the machine could see it.
 
-#include "Columns.h"
 #include "Csv.h"
 #include "paradox/Error.h"
 #include "paradox/Writer.h"
+#include "search/Schema.h"
 #include "text/QtCp1250.h"
 
 #include <QList>
@@ -24,8 +24,7 @@
 
 namespace {
 
-using mktable::Column;
-using mktable::kColumns;
+constexpr auto& kColumns = schema::kStoredColumns;
 
 class Failure : public std::runtime_error
 {
@@ -84,14 +83,14 @@ void CheckHeaderRow(const csv::Row& row)
 {
     if (row.fields.size() != std::size(kColumns) || row.fields[0] != kColumns[0].name ||
         row.fields[1] != kColumns[1].name)
-        throw Failure(At(row.line) + "the header row must be exactly \"Idiom,Znaczenie\"");
+        throw Failure(At(row.line) + "the header row must be exactly \"" + kColumns[0].name + "," +
+                      kColumns[1].name + "\"");
 }
 
 std::size_t Build(const std::string& input, const std::string& output, const std::string& password)
 {
     paradox::WriterOptions options;
-    for (const Column& c : kColumns)
-        options.fields.push_back({c.name, paradox::kAlpha, c.size});
+    options.fields = schema::WriterFields();
     options.codePage = 1250;
     options.password = password;
     paradox::Writer writer(std::move(options));

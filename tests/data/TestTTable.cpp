@@ -1,9 +1,6 @@
 #include "Fixtures.h"
+#include "IdiomTable.h"
 #include "data/ErrorReport.h"
-#include "data/TDataSource.h"
-#include "data/TSession.h"
-#include "data/TStringField.h"
-#include "data/TTable.h"
 
 #include <QDir>
 #include <QTest>
@@ -11,56 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
-// The idiom table as the program defines it, over a table file in a temporary folder.
-struct IdiomTable
-{
-    TTable table;
-    TStringField idiom{table, "Idiom", 60};
-    TStringField meaning{table, "Znaczenie", 100};
-    TStringField opis{table, "Opis", 100, TFieldKind::Calculated};
-    TDataSource source{&table};
-    std::vector<TDataEvent> events;
-    int filterCalls = 0;
-    int calcCalls = 0;
-    std::string rejectPrefix; // the filter rejects idioms that start with this
-
-    explicit IdiomTable(int rows = 1)
-    {
-        table.TableName = "Plinor.db";
-        source.AddLink([this](TDataEvent e) { events.push_back(e); }, rows);
-        table.OnCalcFields = [this](TTable&) {
-            ++calcCalls;
-            opis.SetAsString(meaning.AsString());
-        };
-        table.OnFilterRecord = [this](TTable&, bool& Accept) {
-            ++filterCalls;
-            QVERIFY(Accept);
-            QVERIFY(opis.AsString().empty());
-            if (!rejectPrefix.empty())
-                Accept = idiom.AsString().rfind(rejectPrefix, 0) != 0;
-        };
-    }
-
-    std::vector<std::string> HeldIdioms()
-    {
-        std::vector<std::string> held;
-        for (int row = 0; row < table.RecordCount(); ++row)
-            held.emplace_back(table.FieldText(row, idiom));
-        return held;
-    }
-};
-
-std::vector<fixtures::Record> Numbered(int count)
-{
-    std::vector<fixtures::Record> records;
-    for (int i = 0; i < count; ++i)
-        records.push_back({"idiom " + std::to_string(i), "meaning " + std::to_string(i)});
-    return records;
-}
-} // namespace
-
-class TestTable : public QObject
+class TestTTable : public QObject
 {
     Q_OBJECT
 private slots:
@@ -90,24 +38,22 @@ private:
     std::vector<std::string> reported_;
 };
 
-void TestTable::init()
+void TestTTable::init()
 {
     QVERIFY(dir_.isValid());
     previousDir_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
-    Session.RemoveAllPasswords();
-    Session.SetPasswordPrompt({});
     reported_.clear();
     SetErrorReporter([this](const std::string& message) { reported_.push_back(message); });
 }
 
-void TestTable::cleanup()
+void TestTTable::cleanup()
 {
     QDir::setCurrent(previousDir_);
     QFile::remove(dir_.filePath("Plinor.db"));
 }
 
-void TestTable::opensByBareNameInWorkingDirectory()
+void TestTTable::opensByBareNameInWorkingDirectory()
 {
     fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"Ani be, ani me", "Nic"}});
     IdiomTable t;
@@ -121,7 +67,7 @@ void TestTable::opensByBareNameInWorkingDirectory()
     QCOMPARE(t.events.size(), std::size_t(1));
 }
 
-void TestTable::missingFileFailsUntilItAppears()
+void TestTTable::missingFileFailsUntilItAppears()
 {
     IdiomTable t;
     QVERIFY_THROWS_EXCEPTION(std::exception, t.table.Open());
@@ -132,7 +78,7 @@ void TestTable::missingFileFailsUntilItAppears()
     QVERIFY(t.table.Active());
 }
 
-void TestTable::openFailures_data()
+void TestTTable::openFailures_data()
 {
     QTest::addColumn<QString>("tableName");
     QTest::addColumn<bool>("numericIdiom");
@@ -143,7 +89,7 @@ void TestTable::openFailures_data()
     QTest::newRow("not a Paradox name") << "Plinor.txt" << false << true << "type";
 }
 
-void TestTable::openFailures()
+void TestTTable::openFailures()
 {
     QFETCH(QString, tableName);
     QFETCH(bool, numericIdiom);
@@ -172,7 +118,7 @@ void TestTable::openFailures()
     QVERIFY(t.events.empty());
 }
 
-void TestTable::widerFieldsReadWholeAndOpisIsCut()
+void TestTTable::widerFieldsReadWholeAndOpisIsCut()
 {
     paradox::WriterOptions options = fixtures::IdiomOptions();
     options.fields = {fixtures::Alpha("IDIOM", 200), fixtures::Alpha("znaczenie", 250)};
@@ -188,7 +134,7 @@ void TestTable::widerFieldsReadWholeAndOpisIsCut()
     QCOMPARE(t.opis.AsString(), std::string());
 }
 
-void TestTable::storedTextIsNotTrimmed()
+void TestTTable::storedTextIsNotTrimmed()
 {
     fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), {{"   Kot w worku  ", " x "}});
     IdiomTable t;
@@ -197,7 +143,7 @@ void TestTable::storedTextIsNotTrimmed()
     QCOMPARE(t.opis.AsString(), std::string(" x "));
 }
 
-void TestTable::filterRunsOnlyOnReadsAndCalcOnlyAfterAcceptance()
+void TestTTable::filterRunsOnlyOnReadsAndCalcOnlyAfterAcceptance()
 {
     fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(),
                          {{"a1", "m1"}, {"b2", "m2"}, {"a3", "m3"}, {"b4", "m4"}, {"a5", "m5"}});
@@ -218,11 +164,13 @@ void TestTable::filterRunsOnlyOnReadsAndCalcOnlyAfterAcceptance()
     t.rejectPrefix = "b";
     t.table.First();
     QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"a1", "a3"}));
+    QCOMPARE(t.acceptNotPreset, 0);
+    QCOMPARE(t.opisBeforeCalc, 0);
 }
 
-void TestTable::settingFilteredAgainGoesBackToFirstAccepted()
+void TestTTable::settingFilteredAgainGoesBackToFirstAccepted()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(6));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(6));
     IdiomTable t;
     t.table.Open();
     t.table.SetFiltered(true);
@@ -234,9 +182,9 @@ void TestTable::settingFilteredAgainGoesBackToFirstAccepted()
     QVERIFY(t.table.Bof());
 }
 
-void TestTable::noAcceptedRecordLeavesNoCurrentRecord()
+void TestTTable::noAcceptedRecordLeavesNoCurrentRecord()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(50));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(50));
     IdiomTable t(20);
     t.table.Open();
     t.rejectPrefix = "idiom";
@@ -253,9 +201,9 @@ void TestTable::noAcceptedRecordLeavesNoCurrentRecord()
     QVERIFY(t.table.IsEmpty());
 }
 
-void TestTable::disableControlsNestsAndEnableSendsOneNotice()
+void TestTTable::disableControlsNestsAndEnableSendsOneNotice()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(5));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(5));
     IdiomTable t;
     t.table.Open();
     t.events.clear();
@@ -274,7 +222,7 @@ void TestTable::disableControlsNestsAndEnableSendsOneNotice()
     QCOMPARE(t.events.back(), TDataEvent::RecordMoved);
 }
 
-void TestTable::filterExceptionIsReportedAndAcceptCounts()
+void TestTTable::filterExceptionIsReportedAndAcceptCounts()
 {
     fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(),
                          {{"keep", "1"}, {"drop", "2"}, {"x", "3"}});
@@ -294,9 +242,9 @@ void TestTable::filterExceptionIsReportedAndAcceptCounts()
              (std::vector<std::string>{"filter failed before deciding", "filter failed after rejecting"}));
 }
 
-void TestTable::calcErrorWhileOpeningLeavesTableOpen()
+void TestTTable::calcErrorWhileOpeningLeavesTableOpen()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(3));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(3));
     IdiomTable t;
     bool fail = true;
     t.table.OnCalcFields = [&](TTable&) {
@@ -311,9 +259,9 @@ void TestTable::calcErrorWhileOpeningLeavesTableOpen()
     QCOMPARE(t.opis.AsString(), std::string("meaning 0"));
 }
 
-void TestTable::navigationScrollsTheHeldWindow()
+void TestTTable::navigationScrollsTheHeldWindow()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(7));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(7));
     IdiomTable t(3);
     t.table.Open();
     t.rejectPrefix = "idiom 2"; // accepted: 0 1 3 4 5 6
@@ -351,9 +299,9 @@ void TestTable::navigationScrollsTheHeldWindow()
     QCOMPARE(t.idiom.AsString(), std::string("idiom 5"));
 }
 
-void TestTable::lastAndMoveByThroughTheFilter()
+void TestTTable::lastAndMoveByThroughTheFilter()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(10));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(10));
     IdiomTable t(4);
     t.table.Open();
     t.rejectPrefix = "idiom 9";
@@ -368,9 +316,9 @@ void TestTable::lastAndMoveByThroughTheFilter()
     QVERIFY(t.table.AtFirstRecord());
 }
 
-void TestTable::firstAndLastAreKnownAfterScrollingBack()
+void TestTTable::firstAndLastAreKnownAfterScrollingBack()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(12));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(12));
     IdiomTable t(5);
     t.table.Open();
     t.rejectPrefix = "idiom 0"; // the first match is not the table's first record
@@ -387,14 +335,14 @@ void TestTable::firstAndLastAreKnownAfterScrollingBack()
     QVERIFY(t.table.AtLastRecord());
 }
 
-void TestTable::readOnlyFieldsRefuseWrites()
+void TestTTable::readOnlyFieldsRefuseWrites()
 {
-    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), Numbered(1));
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(1));
     IdiomTable t;
     t.table.Open();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.idiom.SetAsString("changed"));
     QCOMPARE(t.idiom.AsString(), std::string("idiom 0"));
 }
 
-QTEST_GUILESS_MAIN(TestTable)
-#include "TestTable.moc"
+QTEST_GUILESS_MAIN(TestTTable)
+#include "TestTTable.moc"

@@ -34,7 +34,7 @@ int Field(const paradox::Table& table, const QString& name)
 
 } // namespace
 
-class TestTable : public QObject
+class TestParadoxTable : public QObject
 {
     Q_OBJECT
 
@@ -55,13 +55,13 @@ private slots:
     void opensReadOnlyFileAndLeavesItAlone();
 };
 
-void TestTable::initTestCase()
+void TestParadoxTable::initTestCase()
 {
     if (!QFileInfo::exists(Sample("MANIFEST.md")))
         QSKIP("the genuine sample tables are not present");
 }
 
-void TestTable::header_data()
+void TestParadoxTable::header_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("version");
@@ -84,7 +84,7 @@ void TestTable::header_data()
         << "TypSammlung.DB" << 0x0C << 2048 << 2048 << 1252 << 0 << 14 << 0u;
 }
 
-void TestTable::header()
+void TestParadoxTable::header()
 {
     QFETCH(QString, file);
     QFETCH(int, version);
@@ -105,7 +105,7 @@ void TestTable::header()
     QCOMPARE(h.encryptionKey, key);
 }
 
-void TestTable::recordCount_data()
+void TestParadoxTable::recordCount_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("password");
@@ -118,7 +118,7 @@ void TestTable::recordCount_data()
     QTest::newRow("16 KiB blocks") << "AREACODES.DB" << QByteArray() << 370;
 }
 
-void TestTable::recordCount()
+void TestParadoxTable::recordCount()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, password);
@@ -126,7 +126,7 @@ void TestTable::recordCount()
     QCOMPARE(Open(file, password).recordCount(), static_cast<std::uint32_t>(count));
 }
 
-void TestTable::values_data()
+void TestParadoxTable::values_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("password");
@@ -161,7 +161,7 @@ void TestTable::values_data()
         << "TypSammlung.DB" << QByteArray() << "Alpha" << 0 << "AAA Irgendein Text";
 }
 
-void TestTable::values()
+void TestParadoxTable::values()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, password);
@@ -177,7 +177,7 @@ void TestTable::values()
 
 // PCL.DB's chain runs 1, 2, 3, 4, 34, 5, ...; in chain order its command types come grouped
 // and sorted, in file order they would not.
-void TestTable::followsTheBlockChain()
+void TestParadoxTable::followsTheBlockChain()
 {
     const paradox::Table table = Open("PCL.DB");
     const int type = Field(table, "Command Type");
@@ -193,7 +193,7 @@ void TestTable::followsTheBlockChain()
     }
 }
 
-void TestTable::passwords_data()
+void TestParadoxTable::passwords_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("password");
@@ -208,7 +208,7 @@ void TestTable::passwords_data()
     QTest::newRow("not encrypted, none") << "country.db" << QByteArray() << true;
 }
 
-void TestTable::passwords()
+void TestParadoxTable::passwords()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, password);
@@ -227,7 +227,7 @@ void TestTable::passwords()
     }
 }
 
-void TestTable::findsFieldsRegardlessOfCase()
+void TestParadoxTable::findsFieldsRegardlessOfCase()
 {
     const paradox::Table membre(Sample("MEMBRE.DB").toStdString());
     QCOMPARE(membre.FieldIndex("Nom"), 3);
@@ -241,7 +241,7 @@ void TestTable::findsFieldsRegardlessOfCase()
     QCOMPARE(types.FieldIndex("w\xE4HRUNG"), 2);
 }
 
-void TestTable::refusesNonCharacterFields()
+void TestParadoxTable::refusesNonCharacterFields()
 {
     const paradox::Table table = Open("TypSammlung.DB");
     QVERIFY_THROWS_EXCEPTION(paradox::Error, table.AlphaBytes(0, Field(table, "Numerisch")));
@@ -249,7 +249,7 @@ void TestTable::refusesNonCharacterFields()
     QVERIFY_THROWS_EXCEPTION(paradox::Error, table.AlphaBytes(5, Field(table, "Alpha")));
 }
 
-void TestTable::refusesIndexFiles()
+void TestParadoxTable::refusesIndexFiles()
 {
     try {
         paradox::Table table(Sample("sifreli.PX").toStdString());
@@ -259,7 +259,7 @@ void TestTable::refusesIndexFiles()
     }
 }
 
-void TestTable::opensReadOnlyFileAndLeavesItAlone()
+void TestParadoxTable::opensReadOnlyFileAndLeavesItAlone()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("sifreli.db");
@@ -279,5 +279,5 @@ void TestTable::opensReadOnlyFileAndLeavesItAlone()
     QCOMPARE(QFileInfo(path).lastModified(), modified);
 }
 
-QTEST_APPLESS_MAIN(TestTable)
-#include "TestTable.moc"
+QTEST_APPLESS_MAIN(TestParadoxTable)
+#include "TestParadoxTable.moc"
