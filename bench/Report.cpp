@@ -246,9 +246,10 @@ void Report(const std::string& command, const Files& profiled, const std::vector
             << (t.r.Has("sqlite.seconds") ? Format("%.1f s", t.At("sqlite.seconds")) : "") << " |\n";
 
     out << "\n## Our search\n\n"
-        << "The window's own path: `TTable` with the fields `Idiom`, `Znaczenie` and the calculated `Opis` "
-           "(set in `OnCalcFields` for every accepted record), `OnFilterRecord` calling `IdiomFilter` with "
-           "the window's criteria, and a data source with a 20-row grid link that reads the shown fields "
+        << "The window's own path: its `IdiomDictionary`, the table `Wertal` with the fields `Idiom`, "
+           "`Znaczenie` and the calculated `Opis` (set in `OnCalcFields` for every accepted record) and "
+           "`OnFilterRecord` judging each idiom by the stored criteria, and a data source with a 20-row grid "
+           "link that reads the shown fields "
            "of its rows at each redraw, plus the two labels' links. One open, then:\n\n"
         << "- *Pass*: `First()` with the filter on and the criteria stored: one read of every record "
            "through the filter. «"
