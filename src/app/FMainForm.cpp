@@ -74,7 +74,7 @@ private:
 } // namespace
 
 TMainForm::TMainForm(TSession& session, QWidget* parent)
-    : QMainWindow(parent), Dictionary(session), ActiveDS(std::make_unique<TDataSource>(&Wertal)),
+    : QMainWindow(parent), Dictionary(session), ActiveDS(std::make_unique<TDataSource>(&Dictionary.Wertal)),
       session_(session)
 {
     CreateComponents();
