@@ -7,7 +7,9 @@
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,7 +30,12 @@ static_assert(std::string_view(schema::kStoredColumns[kIdiom].name) == "Idiom");
 static_assert(std::string_view(schema::kStoredColumns[kMeaning].name) == "Znaczenie");
 
 // A dictionary to trust rather than a sample.
-constexpr std::size_t kLeastEntries = 600;
+constexpr std::size_t kLeastEntries = 1500;
+
+// The usage labels a meaning may open with, at most two and in this order.
+constexpr std::size_t kMostLabels = 2;
+const QStringList kLabels = {u"pot."_qs,    u"żart."_qs,      u"iron."_qs,
+                             u"książk."_qs, u"przestarz."_qs, u"posp."_qs};
 
 struct Entry
 {
@@ -63,6 +70,8 @@ private slots:
     void fieldsFitTheirColumns_data();
     void fieldsFitTheirColumns();
     void idiomsDifferAfterFolding();
+    void meaningsOpenWithKnownLabels();
+    void idiomsInPolishOrder();
     void holdsEnoughEntries();
     void searchFindsTheEntry_data();
     void searchFindsTheEntry();
@@ -158,6 +167,49 @@ void TestDictionary::idiomsDifferAfterFolding()
         const auto [first, added] = lineOf.emplace(text::Fold(text::Trim(*cp1250)), entry.line);
         if (!added)
             faults << Describe(entry, kIdiom) + QStringLiteral(" repeats line %1").arg(first->second);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// A lower-case word, or a word ending in a full stop, where the meaning's first word should
+// stand is a label made up or misspelt.
+void TestDictionary::meaningsOpenWithKnownLabels()
+{
+    QStringList faults;
+    for (const Entry& entry : entries_) {
+        const QStringList words = entry.fields[kMeaning].split(u' ');
+        qsizetype labels = 0;
+        qsizetype previous = -1;
+        for (; labels < words.size(); ++labels) {
+            const qsizetype label = kLabels.indexOf(words[labels]);
+            if (label < 0)
+                break;
+            if (label <= previous)
+                faults << Describe(entry, kMeaning) + QStringLiteral(" has its labels out of order");
+            previous = label;
+        }
+        if (std::size_t(labels) > kMostLabels)
+            faults << Describe(entry, kMeaning) + QStringLiteral(" has more than %1 labels").arg(kMostLabels);
+        if (labels == words.size() || words[labels].isEmpty() || !words[labels].front().isUpper() ||
+            words[labels].endsWith(u'.'))
+            faults << Describe(entry, kMeaning) +
+                          QStringLiteral(" has no capital after its labels, or a label not of the set");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// Users browse the file and the list in the order of a Polish dictionary.
+void TestDictionary::idiomsInPolishOrder()
+{
+    QCollator polish{QLocale(QLocale::Polish)};
+    polish.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList faults;
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        const Entry& previous = entries_[i - 1];
+        if (polish.compare(previous.fields[kIdiom], entries_[i].fields[kIdiom]) > 0)
+            faults << Describe(entries_[i], kIdiom) + QStringLiteral(" sorts before line %1 \"%2\"")
+                                                          .arg(previous.line)
+                                                          .arg(previous.fields[kIdiom]);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
