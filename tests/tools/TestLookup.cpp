@@ -87,7 +87,7 @@ void TestLookup::search_data()
     QTest::newRow("table by path") << table + QStringList{"--table", "./Plinor.db", "butach"} << 0
                                    << QByteArray("Kot w butach\tBajka\n") << QByteArray();
     QTest::newRow("unknown option") << QStringList{"--fast", "kot"} << 2 << QByteArray()
-                                    << QByteArray("usage");
+                                    << QByteArray("Try 'plinor-lookup --help'.");
 }
 
 void TestLookup::search()

@@ -143,7 +143,7 @@ void TestMkTable::refuses()
     QTemporaryDir dir;
     WriteFile(dir.filePath("in.csv"), csv);
     const Run run = MkTable({dir.filePath("in.csv"), dir.filePath("Plinor.db")});
-    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     QCOMPARE(Files(dir), QStringList{"in.csv"});
 }
@@ -186,7 +186,7 @@ void TestMkTable::refusesAnEmptyPassword()
     WriteFile(dir.filePath("password"), "\nidiomaticus\n");
     const Run run = MkTable(
         {"--password-file", dir.filePath("password"), dir.filePath("in.csv"), dir.filePath("Plinor.db")});
-    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("is empty"), qPrintable(run.errors));
     QVERIFY(!QFileInfo::exists(dir.filePath("Plinor.db")));
 }
@@ -198,7 +198,7 @@ void TestMkTable::failureKeepsAnOlderTable()
     WriteFile(dir.filePath("good.csv"), "Idiom,Znaczenie\nBułka z masłem,Coś łatwego\n");
     WriteFile(dir.filePath("bad.csv"), "Idiom,Znaczenie\nBułka z masłem,Coś łatwego\n\"niedomknięty\n");
     QCOMPARE(MkTable({dir.filePath("good.csv"), out}).exitCode, 0);
-    QCOMPARE(MkTable({dir.filePath("bad.csv"), out}).exitCode, 1);
+    QCOMPARE(MkTable({dir.filePath("bad.csv"), out}).exitCode, 2);
     QCOMPARE(ReadTable(out), (Rows{{u"Bułka z masłem"_qs, u"Coś łatwego"_qs}}));
     QCOMPARE(Files(dir), (QStringList{"Plinor.db", "bad.csv", "good.csv"}));
 }

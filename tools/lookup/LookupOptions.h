@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 struct LookupOptions
 {
     bool wordsMode = true; // as the window starts
-    QString table = QStringLiteral("Plinor.db");
-    QString passwordFile;
+    QString table;         // empty: Plinor.db, looked for where the window looks for it
+    QString passwordFile;  // "-" for standard input
     QString text;
 };
 
-// Parses the arguments after the program name; on a usage error returns nothing and sets `error`.
-std::optional<LookupOptions> ParseLookupOptions(const QStringList& arguments, QString& error);
+// Parses the program's arguments. Answers --help and --version itself, ending the program;
+// on a usage error reports it and returns nothing.
+std::optional<LookupOptions> ParseLookupOptions();

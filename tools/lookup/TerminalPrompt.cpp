@@ -8,23 +8,28 @@
 #include <termios.h>
 #include <unistd.h>
 
-std::optional<std::string> AskPasswordOnTerminal(const std::string& tableName)
+std::optional<std::string> TerminalPrompt::operator()(const std::string& tableName)
 {
-    if (!isatty(STDIN_FILENO))
+    if (asked_ == kTries || !isatty(STDIN_FILENO))
         return std::nullopt;
     FILE* tty = std::fopen("/dev/tty", "r+");
     if (!tty)
         return std::nullopt;
-    std::fprintf(tty, "Enter password for %s: ", text::ToUnicode(tableName).toUtf8().constData());
-    std::fflush(tty);
-
+    // Echo goes off before the question shows, so that nothing typed after it is echoed.
     termios saved{};
     const bool canHideEcho = tcgetattr(fileno(tty), &saved) == 0;
     if (canHideEcho) {
         termios quiet = saved;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(fileno(tty), TCSAFLUSH, &quiet);
+        tcsetattr(fileno(tty), TCSANOW, &quiet);
     }
+    const QByteArray table = text::ToUnicode(tableName).toUtf8();
+    if (asked_ > 0)
+        std::fprintf(tty, "Wrong password for %s.\n", table.constData());
+    ++asked_;
+    std::fprintf(tty, "Enter password for %s: ", table.constData());
+    std::fflush(tty);
+
     std::string line;
     int c;
     bool ended = false;
@@ -36,7 +41,7 @@ std::optional<std::string> AskPasswordOnTerminal(const std::string& tableName)
         line.push_back(static_cast<char>(c));
     }
     if (canHideEcho)
-        tcsetattr(fileno(tty), TCSAFLUSH, &saved);
+        tcsetattr(fileno(tty), TCSANOW, &saved);
     std::fputc('\n', tty);
     std::fclose(tty);
     if (ended)

@@ -1,6 +1,7 @@
 // plinor-lookup: the dictionary's search from a terminal. It runs the window's search and
 // prints every accepted entry, in table order.
 
+#include "CommandLine.h"
 #include "LookupOptions.h"
 #include "TerminalPrompt.h"
 #include "data/TSession.h"
@@ -21,7 +22,7 @@ enum ExitStatus { kMatched = 0, kNoMatch = 1, kError = 2 };
 
 int Fail(const QString& message)
 {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+    cli::Report(message);
     return kError;
 }
 
@@ -49,49 +50,45 @@ void AppendEscaped(QByteArray& out, std::string_view cp1250)
     }
 }
 
-std::optional<std::string> FirstLineOf(const QString& path)
+// The password file's first line, typed as UTF-8; the table's passwords are Windows-1250.
+std::optional<std::string> PasswordFrom(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> line = cli::ReadFirstLine(path);
+    if (!line)
         return std::nullopt;
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return text::ToCp1250(QString::fromUtf8(line)).value_or(line.toStdString());
+    return text::ToCp1250(QString::fromUtf8(*line)).value_or(line->toStdString());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QString usageError;
-    const auto options = ParseLookupOptions(application.arguments().mid(1), usageError);
+    const auto options = ParseLookupOptions();
     if (!options)
-        return Fail(
-            QStringLiteral("plinor-lookup: %1\nusage: plinor-lookup [--words | --phrase] [--table FILE] "
-                           "[--password-file FILE] TEXT")
-                .arg(usageError));
+        return kError;
 
+    if (!cli::CameAsUtf8(options->text, argc, argv))
+        return Fail(QStringLiteral("the search text is not valid UTF-8 (is the terminal set to UTF-8?)"));
     const qsizetype bad = text::FirstUnencodable(options->text);
     if (bad >= 0)
-        return Fail(QStringLiteral("The search text holds a character that Windows-1250 lacks: %1")
+        return Fail(QStringLiteral("the search text holds a character that Windows-1250 lacks: %1")
                         .arg(options->text.mid(bad, options->text.at(bad).isHighSurrogate() ? 2 : 1)));
     const std::string searchText = *text::ToCp1250(options->text);
 
     Session.AddPassword(TablePassword());
     if (!options->passwordFile.isEmpty()) {
-        auto password = FirstLineOf(options->passwordFile);
+        auto password = PasswordFrom(options->passwordFile);
         if (!password)
-            return Fail(QStringLiteral("Cannot read the password file %1").arg(options->passwordFile));
+            return Fail(QStringLiteral("cannot read the password file %1").arg(options->passwordFile));
         Session.AddPassword(*password);
     }
-    Session.SetPasswordPrompt(&AskPasswordOnTerminal);
+    Session.SetPasswordPrompt(TerminalPrompt());
 
     IdiomDictionary dictionary;
     TTable& Wertal = dictionary.Wertal;
-    const QFileInfo table(options->table);
+    const QFileInfo table(options->table.isEmpty() ? QStringLiteral("Plinor.db") : options->table);
     Wertal.TableName = table.fileName().toStdString();
-    if (options->table.contains(QLatin1Char('/')))
+    if (table.filePath().contains(QLatin1Char('/')))
         Wertal.DatabaseName = table.path().toStdString();
 
     if (text::Trim(searchText).empty())
@@ -99,8 +96,8 @@ int main(int argc, char** argv)
     try {
         Wertal.Open();
     } catch (const std::exception& e) {
-        return Fail(
-            QStringLiteral("Nie udało się otworzyć pliku z danymi.\n%1").arg(QString::fromUtf8(e.what())));
+        cli::Report(QStringLiteral("Nie udało się otworzyć pliku z danymi."));
+        return Fail(QString::fromUtf8(e.what()));
     }
     dictionary.StoreCriteria(searchText, options->wordsMode);
     dictionary.ShowMatches();

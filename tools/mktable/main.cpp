@@ -3,15 +3,19 @@
 //   plinor-mktable [--password-file FILE] INPUT.csv OUTPUT.db
 //
 // The CSV (UTF-8, header row "Idiom,Znaczenie") becomes a table with the fields Idiom A60
-// and Znaczenie A100 in Windows-1250. The password is read from a file, never from the
-// command line, where other users of the machine could see it.
+// and Znaczenie A100 in Windows-1250. The password is read from a file or standard input,
+// never from the command line, where other users of the machine could see it.
 
+#include "CommandLine.h"
 #include "Csv.h"
 #include "paradox/Error.h"
 #include "paradox/Writer.h"
 #include "search/Schema.h"
 #include "text/QtCp1250.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
@@ -68,15 +72,16 @@ template <class What> std::string ToCp1250(std::string_view utf8, const What& wh
                   "), which Windows-1250 lacks");
 }
 
-std::string ReadPassword(const std::string& path)
+std::string ReadPassword(const QString& path)
 {
-    const std::string content = ReadWholeFile(path);
-    std::string line = content.substr(0, content.find('\n'));
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    if (line.empty())
-        throw Failure("the first line of the password file \"" + path + "\" is empty");
-    return ToCp1250(line, [] { return std::string("the password"); });
+    const std::string shown =
+        path == QLatin1String("-") ? "standard input" : "\"" + path.toStdString() + "\"";
+    const std::optional<QByteArray> line = cli::ReadFirstLine(path);
+    if (!line)
+        throw Failure("cannot read " + shown);
+    if (line->isEmpty())
+        throw Failure("the first line of the password file " + shown + " is empty");
+    return ToCp1250(line->toStdString(), [] { return std::string("the password"); });
 }
 
 void CheckHeaderRow(const csv::Row& row)
@@ -123,37 +128,37 @@ std::size_t Build(const std::string& input, const std::string& output, const std
     return entries;
 }
 
-int Usage()
-{
-    std::fputs("usage: plinor-mktable [--password-file FILE] INPUT.csv OUTPUT.db\n", stderr);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string passwordFile;
-    std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--password-file" && i + 1 < argc)
-            passwordFile = argv[++i];
-        else if (arg.starts_with("-") && arg != "-")
-            return Usage();
-        else
-            paths.push_back(arg);
-    }
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Builds a dictionary table OUTPUT.db from the UTF-8 CSV file INPUT.csv, whose header row is "
+        "Idiom,Znaczenie."));
+    const QCommandLineOption passwordFile(
+        QStringLiteral("password-file"),
+        QStringLiteral("Encrypts the table with the first line of FILE; - reads it from standard input."),
+        QStringLiteral("FILE"));
+    parser.addOption(passwordFile);
+    parser.addPositionalArgument(QStringLiteral("INPUT.csv"), QStringLiteral("The dictionary's entries."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT.db"), QStringLiteral("The table to write."));
+    if (!cli::Parse(parser))
+        return cli::kError;
+    const QStringList paths = parser.positionalArguments();
     if (paths.size() != 2)
-        return Usage();
+        return cli::UsageError(QStringLiteral("give the CSV file and the table to write"));
 
     try {
-        const std::string password = passwordFile.empty() ? std::string() : ReadPassword(passwordFile);
-        const std::size_t entries = Build(paths[0], paths[1], password);
-        std::printf("%zu entries written to %s\n", entries, paths[1].c_str());
+        const std::string password =
+            parser.isSet(passwordFile) ? ReadPassword(parser.value(passwordFile)) : std::string();
+        const std::string output = QFile::encodeName(paths[1]).toStdString();
+        const std::size_t entries = Build(QFile::encodeName(paths[0]).toStdString(), output, password);
+        std::printf("%zu entries written to %s\n", entries, output.c_str());
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "plinor-mktable: %s\n", e.what());
-        return 1;
+        cli::Report(QString::fromStdString(e.what()));
+        return cli::kError;
     }
 }

@@ -1,0 +1,213 @@
+// The terminal tools' command-line conventions, run as programs: help and version on standard
+// output with status 0, usage errors with the hint to --help and status 2, messages that begin
+// with the program's name, options as --opt=value, "--" before a text that begins with a dash,
+// passwords from standard input, and the terminal prompt's three tries.
+
+#include "Fixtures.h"
+#include "ToolRun.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const char* const kPassword = "abcdefghijk";
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void conventions_data();
+    void conventions();
+    void notUtf8IsReportedAsSuch();
+    void passwordsFromStandardInput();
+    void terminalPromptGivesThreeTries_data();
+    void terminalPromptGivesThreeTries();
+
+private:
+    ToolRun Run(const QString& tool, const QStringList& arguments, const QByteArray& input = {});
+
+    QTemporaryDir dir_;
+};
+
+void TestCommandLine::initTestCase()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(kPassword),
+                         {{"Kot w butach", "Bajka"}, {"Raz - dwa", "Szybko"}});
+    QFile passwordFile(dir_.filePath("password.txt"));
+    QVERIFY(passwordFile.open(QIODevice::WriteOnly));
+    passwordFile.write(QByteArray(kPassword) + "\n");
+    passwordFile.close();
+    QVERIFY(QDir(dir_.path()).mkpath("config"));
+    QFile csv(dir_.filePath("idioms.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Idiom,Znaczenie\nGruszki na wierzbie,Obietnice bez pokrycia\n");
+}
+
+ToolRun TestCommandLine::Run(const QString& tool, const QStringList& arguments, const QByteArray& input)
+{
+    const ToolSetting setting{.workingDirectory = dir_.path(), .input = input};
+    return tool == QLatin1String("plinor-lookup") ? RunLookup(arguments, setting)
+                                                  : RunMkTable(arguments, setting);
+}
+
+void TestCommandLine::conventions_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out"); // what standard output begins with
+    QTest::addColumn<QByteArray>("err"); // all of standard error
+    const QByteArray lookupHint = "Try 'plinor-lookup --help'.\n";
+    const QByteArray mktableHint = "Try 'plinor-mktable --help'.\n";
+    for (const char* tool : {"plinor-lookup", "plinor-mktable"}) {
+        for (const char* option : {"--help", "-h"})
+            QTest::addRow("%s %s", tool, option)
+                << tool << QStringList{option} << 0 << QByteArray("Usage: ") << QByteArray();
+        for (const char* option : {"--version", "-V"})
+            QTest::addRow("%s %s", tool, option)
+                << tool << QStringList{option} << 0 << QByteArray(tool) + " " + WERTAL_VERSION "\n"
+                << QByteArray();
+    }
+    QTest::newRow("unknown option") << "plinor-lookup" << QStringList{"--fast", "kot"} << 2 << QByteArray()
+                                    << "plinor-lookup: Unknown option 'fast'.\n" + lookupHint;
+    QTest::newRow("a text like an option") << "plinor-lookup" << QStringList{"-kot"} << 2 << QByteArray()
+                                           << "plinor-lookup: Unknown options: k, o, t.\n" + lookupHint;
+    QTest::newRow("value missing") << "plinor-lookup" << QStringList{"kot", "--table"} << 2 << QByteArray()
+                                   << "plinor-lookup: Missing value after '--table'.\n" + lookupHint;
+    QTest::newRow("no text") << "plinor-lookup" << QStringList{"--words"} << 2 << QByteArray()
+                             << "plinor-lookup: no search text given\n" + lookupHint;
+    QTest::newRow("two texts") << "plinor-lookup" << QStringList{"kot", "pies"} << 2 << QByteArray()
+                               << "plinor-lookup: give the search text as one argument, in quotes\n" +
+                                      lookupHint;
+    QTest::newRow("--opt=value") << "plinor-lookup"
+                                 << QStringList{"--table=./Plinor.db", "--password-file=password.txt",
+                                                "butach"}
+                                 << 0 << QByteArray("Kot w butach\tBajka\n") << QByteArray();
+    QTest::newRow("-- ends the options")
+        << "plinor-lookup" << QStringList{"--password-file", "password.txt", "--phrase", "--", "- dwa"} << 0
+        << QByteArray("Raz - dwa\tSzybko\n") << QByteArray();
+    QTest::newRow("error with the program's name")
+        << "plinor-lookup" << QStringList{"--table", "nothing/here.db", "kot"} << 2 << QByteArray()
+        << QByteArray("plinor-lookup: Nie uda\xc5\x82o si\xc4\x99 otworzy\xc4\x87 pliku z danymi.\n"
+                      "plinor-lookup: table file \"nothing/here.db\" does not exist\n");
+    QTest::newRow("mktable without arguments")
+        << "plinor-mktable" << QStringList{} << 2 << QByteArray()
+        << "plinor-mktable: give the CSV file and the table to write\n" + mktableHint;
+    QTest::newRow("mktable unknown option")
+        << "plinor-mktable" << QStringList{"--force", "a.csv", "b.db"} << 2 << QByteArray()
+        << "plinor-mktable: Unknown option 'force'.\n" + mktableHint;
+    QTest::newRow("mktable error") << "plinor-mktable" << QStringList{"missing.csv", "out.db"} << 2
+                                   << QByteArray()
+                                   << QByteArray("plinor-mktable: cannot read \"missing.csv\"\n");
+}
+
+void TestCommandLine::conventions()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const ToolRun result = Run(tool, arguments);
+    QCOMPARE(result.err, err);
+    QVERIFY2(result.out.startsWith(out), result.out.constData());
+    if (out.isEmpty())
+        QCOMPARE(result.out, QByteArray());
+    QVERIFY2(result.ExitedWith(status), qPrintable(result.Describe()));
+}
+
+void TestCommandLine::notUtf8IsReportedAsSuch()
+{
+    // "ć" from a terminal set to ISO 8859-2, passed through a shell as a raw byte.
+    const QString command = "exec \"$0\" --password-file password.txt \"$(printf 'kot\\346')\"";
+    const ToolRun run =
+        RunLookup({}, {.workingDirectory = dir_.path(), .wrapper = {"/bin/sh", "-c", command}});
+    QCOMPARE(
+        run.err,
+        QByteArray("plinor-lookup: the search text is not valid UTF-8 (is the terminal set to UTF-8?)\n"));
+    QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
+}
+
+void TestCommandLine::passwordsFromStandardInput()
+{
+    const ToolRun made = Run("plinor-mktable", {"--password-file=-", "idioms.csv", "stdin.db"}, "tajne\n");
+    QVERIFY2(made.ExitedWith(0), qPrintable(made.Describe()));
+    const ToolRun found =
+        Run("plinor-lookup", {"--table", "stdin.db", "--password-file", "-", "wierzbie"}, "tajne\n");
+    QCOMPARE(found.err, QByteArray());
+    QCOMPARE(found.out, QByteArray("Gruszki na wierzbie\tObietnice bez pokrycia\n"));
+    QVERIFY2(found.ExitedWith(0), qPrintable(found.Describe()));
+}
+
+void TestCommandLine::terminalPromptGivesThreeTries_data()
+{
+    QTest::addColumn<QByteArrayList>("typed");
+    QTest::addColumn<int>("status");
+    QTest::newRow("right at the second try") << QByteArrayList{"zle", kPassword} << 0;
+    QTest::newRow("wrong three times") << QByteArrayList{"zle", "zle", "zle"} << 2;
+}
+
+void TestCommandLine::terminalPromptGivesThreeTries()
+{
+    QFETCH(QByteArrayList, typed);
+    QFETCH(int, status);
+    const QByteArray program = QFile::encodeName(PLINOR_LOOKUP);
+    const QByteArray config = QFile::encodeName(dir_.filePath("config"));
+    const QByteArray workDir = QFile::encodeName(dir_.path());
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (chdir(workDir.constData()) != 0)
+            _exit(127);
+        setenv("XDG_CONFIG_HOME", config.constData(), 1);
+        setenv("XDG_CONFIG_DIRS", config.constData(), 1);
+        execl(program.constData(), program.constData(), "butach", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    QByteArray seen;
+    // Reads what the program writes on its terminal until `wanted` shows, or the program ends.
+    auto readUntil = [&](const QByteArray& wanted) {
+        while (!seen.contains(wanted)) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (poll(&ready, 1, 60000) <= 0)
+                return false;
+            char buffer[256];
+            const ssize_t n = read(terminal, buffer, sizeof buffer);
+            if (n <= 0)
+                return false;
+            seen.append(buffer, n);
+        }
+        return true;
+    };
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QByteArray& password = typed[i];
+        QVERIFY2(readUntil("Enter password for Plinor.db: "), seen.constData());
+        QCOMPARE(seen.count("Enter password"), 1);
+        QCOMPARE(seen.count("Wrong password for Plinor.db."), i == 0 ? 0 : 1);
+        seen.clear();
+        const QByteArray line = password + "\n";
+        QCOMPARE(write(terminal, line.constData(), line.size()), line.size());
+    }
+    readUntil("\x04"); // to the end of the program's output
+    QVERIFY2(!seen.contains("Enter password"), seen.constData());
+    int waited = 0;
+    QCOMPARE(waitpid(child, &waited, 0), child);
+    close(terminal);
+    QVERIFY(WIFEXITED(waited));
+    QCOMPARE(WEXITSTATUS(waited), status);
+    if (status == 0)
+        QVERIFY2(seen.contains("Kot w butach\tBajka"), seen.constData());
+    QVERIFY(!seen.contains(kPassword));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "TestCommandLine.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the terminal tools have in common on their command line and their standard streams:
+// every message on standard error begins with the program's name; --help (-h) and
+// --version (-V) print to standard output and end the program with 0; a usage error prints
+// its message and "Try 'NAME --help'." and ends it with 2, as does any other error.
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QString>
+
+#include <optional>
+
+namespace cli {
+
+inline constexpr int kError = 2;
+
+// Writes "NAME: message" and a line break on standard error.
+void Report(const QString& message);
+
+// Reports a usage error and the hint to --help; returns kError.
+int UsageError(const QString& message);
+
+// Adds the help and version options to `parser` and parses the program's arguments. Answers
+// --help and --version itself, ending the program; returns false after a usage error, which
+// it has reported.
+bool Parse(QCommandLineParser& parser);
+
+// Whether the argument that reads as `argument` came in `argv` as valid UTF-8: arguments are
+// decoded as UTF-8, and bytes of another encoding arrive as replacement characters.
+bool CameAsUtf8(const QString& argument, int argc, char** argv);
+
+// The first line of a file, or of standard input for "-", without its line break.
+std::optional<QByteArray> ReadFirstLine(const QString& path);
+
+} // namespace cli
