@@ -10,6 +10,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The version only: the program sets no title of its own, so the toolkit's default (the
     // executable's name) captions the error box.
     setApplicationVersion(QStringLiteral(WERTAL_FILE_VERSION));
+    // Names the menu entry the window belongs to, for the desktop's taskbar and its icon.
+    setDesktopFileName(QStringLiteral(WERTAL_APP_ID));
     setWindowIcon(ApplicationIcon());
     SetErrorReporter(&TApplication::ShowException);
 }

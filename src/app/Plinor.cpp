@@ -2,11 +2,14 @@
 
 #include "Application.h"
 #include "FMainForm.h"
+#include "InformationOptions.h"
 #include "data/TSession.h"
 #include "widgets/PasswordDialog.h"
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = AnswerInformationOptions(argc, argv))
+        return *status;
     TApplication application(argc, argv);
     // The default session asks in a dialog when no registered password opens the table.
     Session.SetPasswordPrompt(&PasswordDialog::Ask);

@@ -1,0 +1,35 @@
+#include "InformationOptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <string_view>
+
+std::optional<int> AnswerInformationOptions(int argc, char** argv)
+{
+    constexpr std::string_view kAsking[] = {"-h", "--help", "-V", "--version"};
+    const bool asked = std::any_of(argv + 1, argv + argc, [&](const char* argument) {
+        return std::find(std::begin(kAsking), std::end(kAsking), argument) != std::end(kAsking);
+    });
+    if (!asked)
+        return std::nullopt;
+
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(WERTAL_FILE_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Opens the window of Wertal, a dictionary of Polish idioms. Beside the options below, the\n"
+        "program takes the options of every Qt program, such as -platform and -style."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help and exits."));
+    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version and exits."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // The toolkit's own options (-platform, -style and the like) may stand beside these.
+    parser.parse(application.arguments());
+    if (parser.isSet(version))
+        parser.showVersion();
+    parser.showHelp(0);
+}
