@@ -17,10 +17,19 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "CSV file.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.example.org/wertal)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# Where Debian looks for a package's licence.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wertal RENAME copyright)
+# Where Debian looks for a package's licence, in its machine-readable form, and for its
+# changelog, compressed as Debian asks.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${WERTAL_INSTALL_DOC_DIR})
+set(WERTAL_CHANGELOG ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(
+  OUTPUT ${WERTAL_CHANGELOG}
+  COMMAND gzip -9nc ${CMAKE_CURRENT_LIST_DIR}/debian/changelog > ${WERTAL_CHANGELOG}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+  VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${WERTAL_CHANGELOG})
+install(FILES ${WERTAL_CHANGELOG} DESTINATION ${WERTAL_INSTALL_DOC_DIR})
 set(CPACK_STRIP_FILES ON)
-# The menu entry names the data folder of the configured prefix: the package installs there too.
+# The package installs under the configured prefix, whose /etc it puts its setting in.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackagePrefix.cmake)
 
