@@ -11,7 +11,7 @@ sizes=(10000 100000 1000000)
 profiled=100000
 repeats=11
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWERTAL_BUILD_TESTS=OFF >/dev/null
 targets=(wertal-bench)
 if pkg-config --exists pxlib; then

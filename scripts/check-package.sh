@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package and tries it as a user meets it: installed with apt on a clean
-# Debian 12, started from its menu entry as an ordinary user, and searched.
+# Builds the Debian package and tries it as a user meets it: checked by lintian, installed with
+# apt on a clean Debian 12, started from its menu entry as an ordinary user, and searched.
 #   scripts/check-package.sh
 # The clean system is a debootstrap minbase root, kept in build-package/root.tar (and the
 # downloaded packages in build-package/apt-archives) for later runs. The program runs in it
 # under an Xvfb of the host, which also types and takes the screenshots, so that nothing but
 # the package's own dependencies is installed in the root. Needs root (through sudo when not
-# run as root) and access to deb.debian.org. CI does not run it.
+# run as root) and the network. The root's packages come from WERTAL_MIRROR, by default the
+# first bookworm archive of this machine's own apt sources. CI does not run it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export PATH=$PATH:/usr/sbin:/sbin
@@ -19,18 +20,26 @@ fail() {
 }
 took() { echo "== $1 ($((SECONDS - started)) s so far)"; }
 
-scripts/install-deps.sh debootstrap xdotool
+scripts/install-deps.sh debootstrap lintian xvfb xauth xdotool imagemagick
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
+# The first bookworm archive that apt is set up with here, in either format of its sources.
+mirror=${WERTAL_MIRROR:-$(apt-get indextargets --format '$(TARGET_OF) $(RELEASE) $(REPO_URI)' |
+  awk '$1 == "deb" && $2 == "bookworm" { print $3; exit }')}
+[ -n "$mirror" ] || { echo "no bookworm archive in the apt sources: set WERTAL_MIRROR" >&2; exit 1; }
+
 build=$PWD/build-package
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DWERTAL_BUILD_TESTS=OFF -DWERTAL_BUILD_BENCH=OFF
-cmake --build "$build" -j2
-rm -f "$build"/wertal_*.deb
-(cd "$build" && cpack -G DEB)
-package=$(echo "$build"/wertal_*.deb)
+package=$(scripts/make-package.sh "$build" | tail -n 1)
 took "built $(basename "$package")"
+
+lint=$(lintian --tag-display-limit 0 "$package" 2>&1 || true)
+echo "$lint"
+if grep -qE '^[EW]: ' <<<"$lint"; then
+  fail "lintian reports errors or warnings"
+else
+  pass "lintian reports no error and no warning"
+fi
 
 chroots=$build/chroots
 root=$chroots/root
@@ -62,7 +71,7 @@ trap cleanup EXIT
 remove_roots
 mkdir -p "$chroots" "$archives"
 if [ ! -f "$build/root.tar" ]; then
-  "${as_root[@]}" debootstrap --variant=minbase bookworm "$chroots/bootstrap" http://deb.debian.org/debian
+  "${as_root[@]}" debootstrap --variant=minbase bookworm "$chroots/bootstrap" "$mirror"
   "${as_root[@]}" tar -C "$chroots/bootstrap" -cf "$build/root.tar.new" .
   "${as_root[@]}" mv "$build/root.tar.new" "$build/root.tar"
   remove_roots
@@ -95,7 +104,9 @@ took "installed the package"
 entry=$root/usr/share/applications/org.example.Wertal.desktop
 entry_value() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
 command_line=$(entry_value Exec | sed 's/ *%[A-Za-z]//g')
+# Without a Path=, the desktop starts the program in the user's home, where no table is.
 workdir=$(entry_value Path)
+workdir=${workdir:-/home/reader}
 echo "The menu entry starts \"$command_line\" in $workdir"
 
 # Xvfb takes the first free display and writes its number.

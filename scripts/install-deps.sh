@@ -1,21 +1,36 @@
 #!/usr/bin/env bash
-# Installs what Wertal needs to build, test and benchmark, from Debian's packages, and any
-# further packages named as arguments (scripts/check-package.sh asks for its own).
-# Idempotent and non-interactive.
+# Installs from Debian's packages what building and running Wertal needs; with --tests also
+# what only the tests, the benchmark and the fuzzers need; and any further packages named as
+# arguments (scripts/check-package.sh asks for its own). Idempotent and non-interactive.
+#   scripts/install-deps.sh [--tests] [PACKAGE...]
+# On a system other than Debian 12, set WERTAL_SKIP_DEPS=1 and install the packages that the
+# README lists by that system's own means.
 set -euo pipefail
 
+if [ -n "${WERTAL_SKIP_DEPS:-}" ]; then
+  echo "install-deps.sh: WERTAL_SKIP_DEPS is set; installing nothing" >&2
+  exit 0
+fi
+
+# Building, the man pages (help2man) and the Debian package (dpkg-dev, file), and the font
+# the window is drawn in.
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  build-essential cmake ninja-build pkg-config dpkg-dev file help2man
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-dejavu-core
-  pxlib-dev
-  clang libclang-rt-dev
-  xvfb xauth imagemagick
-  at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0 xdotool
-  sqlite3 valgrind
-  desktop-file-utils appstream
-  "$@"
 )
+tests=(
+  clang-format clang libclang-rt-dev
+  pxlib-dev sqlite3 valgrind
+  xvfb xauth xdotool imagemagick
+  at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
+  desktop-file-utils appstream lintian man-db
+)
+if [ "${1:-}" = "--tests" ]; then
+  shift
+  packages+=("${tests[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

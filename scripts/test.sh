@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer in build-sanitize/ and runs the tests there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 
 build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
