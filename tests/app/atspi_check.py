@@ -14,6 +14,7 @@ changes. Exits 1 when any of them is not what the window shows.
 
 import argparse
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -45,13 +46,18 @@ def check(ok, what):
         failures.append(what)
 
 
-def wait_for(probe, what, seconds=30.0, fail=True):
+def wait_for(probe, what, seconds=120.0, fail=True):
+    """Waits on the bus's events until `probe` finds something: it is tried again after each
+    event, and at least each half second, lest an event that changes it go unsent."""
+    context = GLib.MainContext.default()
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    while True:
         found = probe()
         if found:
             return found
-        time.sleep(0.1)
+        if time.monotonic() >= deadline:
+            break
+        context.iteration(True)
     if fail:
         raise SystemExit(f"FAIL  timed out waiting for {what}")
     return None
@@ -62,10 +68,31 @@ def until(act, probe, what):
     took the focus goes nowhere."""
     for _ in range(5):
         act()
-        found = wait_for(probe, what, seconds=8.0, fail=False)
+        found = wait_for(probe, what, seconds=30.0, fail=False)
         if found:
             return found
     raise SystemExit(f"FAIL  timed out waiting for {what}")
+
+
+class Heard:
+    """The bus's events, heard as a screen reader hears them: the focus moves and the names
+    that change. Every event also wakes wait_for."""
+
+    def __init__(self):
+        self.focused = []
+        self.renamed = []
+        self.listener = Atspi.EventListener.new(self.hear)
+        for kind in ("object:state-changed", "object:property-change", "object:text-changed",
+                     "object:children-changed", "object:active-descendant-changed", "window"):
+            self.listener.register(kind)
+        # Wakes wait_for now and then, also when no event comes.
+        GLib.timeout_add(500, lambda: True)
+
+    def hear(self, event):
+        if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+            self.focused.append((event.source.get_role(), event.source.get_name()))
+        elif event.type.startswith("object:property-change:accessible-name"):
+            self.renamed.append(event.source.get_name())
 
 
 def descendants(node):
@@ -105,32 +132,21 @@ def labels_below(frame, table):
 
 
 def start_xvfb():
-    """An X server on the first free display from :90 on."""
-    for number in range(90, 190):
-        lock = f"/tmp/.X{number}-lock"
-        if os.path.exists(lock):
-            continue
-        # No key repeat: a busy machine may hold a key down long enough to repeat it.
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                                 "-ardelay", "60000"], stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while xvfb.poll() is None and time.monotonic() < deadline:
-            # The display is ours once its lock names our server: a run beside us may have
-            # taken the same number a moment earlier.
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") and read_pid(lock) == xvfb.pid:
-                return xvfb, f":{number}"
-            time.sleep(0.05)
+    """An X server on a display it picks itself, free at that moment, and writes once it
+    listens."""
+    reader, writer = os.pipe()
+    # No key repeat: a busy machine may hold a key down long enough to repeat it.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                             "-ardelay", "60000"], pass_fds=(writer,), stderr=subprocess.DEVNULL)
+    os.close(writer)
+    with os.fdopen(reader) as numbers:
+        ready, _, _ = select.select([numbers], [], [], 120)
+        number = numbers.readline().strip() if ready else ""
+    if not number:
         xvfb.kill()
         xvfb.wait()
-    raise SystemExit("FAIL  no free X display")
-
-
-def read_pid(lock):
-    try:
-        with open(lock) as f:
-            return int(f.read().strip() or 0)
-    except (OSError, ValueError):
-        return 0
+        raise SystemExit("FAIL  Xvfb did not start")
+    return xvfb, f":{number}"
 
 
 def click(display, node):
@@ -140,16 +156,6 @@ def click(display, node):
 
 def keys(display, *args):
     subprocess.run(["xdotool", *args], check=True, env=dict(os.environ, DISPLAY=display))
-
-
-def pump(seconds):
-    """Lets events from the bus arrive."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
 
 
 def main():
@@ -192,6 +198,7 @@ def main():
         Atspi.init()
         desktop = Atspi.get_desktop(0)
         desktop.get_child_count()
+        heard = Heard()
         processes.append(subprocess.Popen([args.plinor], cwd=work, env=env))
 
         def app():
@@ -213,19 +220,13 @@ def main():
         print("grid columns:", columns)
         check(columns == ["Idiom", "Znaczenie"], "the grid's columns are Idiom and Znaczenie")
 
-        focused = []
-
-        def on_focus(event):
-            if event.detail1 == 1:
-                focused.append((event.source.get_role(), event.source.get_name()))
-
-        listener = Atspi.EventListener.new(on_focus)
-        listener.register("object:state-changed:focused")
-
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Wertal$"], check=True,
                                 capture_output=True, text=True).stdout.split()[0]
-        keys(display, "windowfocus", "--sync", window)
-        wait_for(lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED), "the search box's focus")
+        classed = subprocess.run(["xdotool", "search", "--class", "^plinor$"], capture_output=True,
+                                 text=True).stdout.split()
+        check(window in classed, "the window's class is plinor, as its menu entry's StartupWMClass says")
+        until(lambda: keys(display, "windowfocus", "--sync", window),
+              lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED), "the search box's focus")
         until(lambda: keys(display, "key", "ctrl+a", "type", "--delay", "30", "kot"),
               lambda: Atspi.Text.get_text(edit, 0, -1) == "kot", "the typed text")
         keys(display, "key", "Return")
@@ -240,17 +241,24 @@ def main():
         check(list(Atspi.Table.get_selected_rows(table)) == [0], "the current row is selected")
         check(labels_below(frame, table) == list(ENTRIES[1]), "the labels read the current entry")
 
-        # Into the grid (Tab order: box, button, options, grid), then down past the last row.
-        for _ in range(3):
+        # Into the grid (Tab order: box, button, the selected option, grid), then down past the
+        # last row.
+        heard.focused.clear()
+        for step in range(3):
             keys(display, "key", "Tab")
+            wait_for(lambda: len(heard.focused) > step, "Tab to move the focus")
+        print("Tab moved the focus to:", [name for _, name in heard.focused])
+        check([name for _, name in heard.focused[:2]] == ["Szukaj", "podane wyrazy"],
+              "Tab goes from the search box to the button and the selected option")
         wait_for(lambda: table.get_state_set().contains(Atspi.StateType.FOCUSED), "Tab to reach the grid")
         shown = len(rows)
-        focused.clear()
+        heard.focused.clear()
         for _ in range(shown):
-            heard = len(focused)
+            heard_before = len(heard.focused)
             keys(display, "key", "Down")
             # A reader reads the cell when it hears of it; later the rows may have scrolled.
-            wait_for(lambda: pump(0.05) or len(focused) > heard, "a focus change")
+            wait_for(lambda: len(heard.focused) > heard_before, "a focus change")
+        focused = heard.focused
         cells = [name for role, name in focused if role == Atspi.Role.TABLE_CELL]
         print("focus moved to cells:", cells)
         expected = [ENTRIES[1 + n][0] for n in range(1, shown + 1)]
@@ -258,8 +266,8 @@ def main():
         print("  labels:", labels_below(frame, table))
         check(labels_below(frame, table) == list(ENTRIES[1 + shown]), "the labels follow the current entry")
 
-        keys(display, "key", "alt+u")
-        wait_for(lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED), "Alt+U to focus the search box")
+        until(lambda: keys(display, "key", "alt+u"), lambda: edit.get_state_set().contains(Atspi.StateType.FOCUSED),
+              "Alt+U to focus the search box")
         until(lambda: keys(display, "key", "ctrl+a", "type", "--delay", "30", "pies"),
               lambda: Atspi.Text.get_text(edit, 0, -1) == "pies", "the typed text")
         keys(display, "key", "Return")
@@ -268,12 +276,9 @@ def main():
               labels_below(frame, table))
         check(labels_below(frame, table) == ["", ""], "no match leaves both labels empty")
 
-        renamed = []
-        names = Atspi.EventListener.new(lambda event: renamed.append(event.source.get_name()))
-        names.register("object:property-change:accessible-name")
         phrase = find(frame, Atspi.Role.RADIO_BUTTON, "określoną frazę")
         Atspi.Action.do_action(phrase, 0)
-        wait_for(lambda: pump(0.05) or "Szukana fraza" in renamed, "the search box's new name")
+        wait_for(lambda: "Szukana fraza" in heard.renamed, "the search box's new name")
         check(edit.get_name() == "Szukana fraza", "the search box is named by the phrase mode's label")
 
         keys(display, "key", "ctrl+a", "BackSpace")
