@@ -16,9 +16,22 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     // Whatever checks an option is the user's choice: the mouse, Space, the arrow keys or a
     // screen reader's toggle. SetItemIndex notes its choice first, so it raises nothing.
     connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        UpdateTabStop();
         if (checked)
             OptionChosen(index);
     });
+    UpdateTabStop();
+}
+
+void TRadioGroup::UpdateTabStop()
+{
+    // Tab reaches the group at its selected option only, so that Space there never changes the
+    // mode by accident; with none selected, at the first. The arrow keys still move between all.
+    QAbstractButton* stop = group_->checkedButton();
+    if (!stop && !group_->buttons().isEmpty())
+        stop = group_->buttons().constFirst();
+    for (QAbstractButton* option : group_->buttons())
+        option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const
@@ -36,6 +49,7 @@ void TRadioGroup::SetItemIndex(int index)
         group_->setExclusive(false);
         checked->setChecked(false);
         group_->setExclusive(true);
+        UpdateTabStop();
     }
     lastIndex_ = ItemIndex();
 }

@@ -7,7 +7,8 @@
 class QButtonGroup;
 
 // A framed group of option buttons in one column. OnOptionChosen fires whenever the user
-// chooses another option: by mouse, by keyboard or through an assistive tool.
+// chooses another option: by mouse, by keyboard or through an assistive tool. Tab stops at the
+// selected option only.
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
 
 private:
     void OptionChosen(int index);
+    void UpdateTabStop();
 
     QButtonGroup* group_;
     int lastIndex_ = -1; // the selection before the user's latest choice

@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -76,6 +79,52 @@ private slots:
         QCOMPARE(clicks_, 2);
         QTest::keyClick(options_[1], Qt::Key_Space);
         QCOMPARE(clicks_, 2);
+    }
+
+    void tabStopsAtTheSelectedOptionOnly_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("as set") << 1 << false;
+        QTest::newRow("set to the other") << 0 << false;
+        QTest::newRow("chosen with an arrow key") << 0 << true;
+        QTest::newRow("none selected: the first") << -1 << false;
+    }
+
+    void tabStopsAtTheSelectedOptionOnly()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, byKeyboard);
+        // Two buttons around the group, to tab from and to.
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        group_->setParent(&window);
+        auto* after = new QPushButton(QStringLiteral("after"), &window);
+        auto* column = new QVBoxLayout(&window);
+        for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(group_.get()),
+                           static_cast<QWidget*>(after)})
+            column->addWidget(w);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (byKeyboard) {
+            options_[1]->setFocus();
+            QTest::keyClick(options_[1], Qt::Key_Up);
+        } else {
+            group_->SetItemIndex(selected);
+        }
+        QCOMPARE(group_->ItemIndex(), selected);
+        QRadioButton* stop = options_[std::max(selected, 0)];
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), stop);
+        QTest::keyClick(stop, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QTRY_COMPARE(QApplication::focusWidget(), stop);
+        QTest::keyClick(stop, Qt::Key_Backtab);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        group_->setParent(nullptr);
     }
 
     void screenReaderToggleChangesTheSelection()
