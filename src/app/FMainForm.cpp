@@ -1,6 +1,7 @@
 #include "FMainForm.h"
 
 #include "FAboutBox.h"
+#include "search/InstalledFiles.h"
 #include "search/Settings.h"
 #include "text/Cp1250.h"
 #include "widgets/Fonts.h"
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 constexpr int kWindowWidth = 755;
@@ -193,7 +196,11 @@ bool TMainForm::event(QEvent* event)
 // The word lists of the search come and go with the dictionary.
 void TMainForm::FormCreate(QObject*)
 {
-    session_.AddPassword(TablePassword());
+    const PasswordSetting setting = ReadTablePassword();
+    if (!setting.problem.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(setting.problem));
+    session_.AddPassword(setting.password);
 }
 
 void TMainForm::FormActivate(QObject*)
@@ -255,6 +262,7 @@ void TMainForm::SearchBtnClick(QObject*)
     }
     if (!Wertal.Active()) {
         try {
+            Wertal.DatabaseName = DictionaryFolder(Wertal.TableName);
             Wertal.Open();
         } catch (...) {
             ShowWarning(QStringLiteral("Nie udało się otworzyć pliku z danymi."));

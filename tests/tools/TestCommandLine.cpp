@@ -27,6 +27,7 @@ private slots:
     void conventions();
     void notUtf8IsReportedAsSuch();
     void passwordsFromStandardInput();
+    void settingThatIsAListIsNamedInTheError();
     void terminalPromptGivesThreeTries_data();
     void terminalPromptGivesThreeTries();
 
@@ -144,6 +145,23 @@ void TestCommandLine::passwordsFromStandardInput()
     QCOMPARE(found.err, QByteArray());
     QCOMPARE(found.out, QByteArray("Gruszki na wierzbie\tObietnice bez pokrycia\n"));
     QVERIFY2(found.ExitedWith(0), qPrintable(found.Describe()));
+}
+
+void TestCommandLine::settingThatIsAListIsNamedInTheError()
+{
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkpath("Wertal"));
+    QFile ini(config.filePath("Wertal/Wertal.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nTablePassword=abc,defghijk\n");
+    ini.close();
+    const ToolRun run = RunLookup({"kot"}, {.configHome = config.path(), .workingDirectory = dir_.path()});
+    QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
+    QVERIFY2(run.err.startsWith("plinor-lookup: the setting TablePassword in " +
+                                QFile::encodeName(config.filePath("Wertal/Wertal.ini")) +
+                                " is a list, not one text: write its value between double quotes\n"),
+             run.err.constData());
+    QVERIFY(!run.err.contains("abc") && !run.err.contains("defghijk"));
 }
 
 void TestCommandLine::terminalPromptGivesThreeTries_data()

@@ -6,6 +6,7 @@
 #include "TerminalPrompt.h"
 #include "data/TSession.h"
 #include "search/IdiomDictionary.h"
+#include "search/InstalledFiles.h"
 #include "search/Settings.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
@@ -75,7 +76,10 @@ int main(int argc, char** argv)
                         .arg(options->text.mid(bad, options->text.at(bad).isHighSurrogate() ? 2 : 1)));
     const std::string searchText = *text::ToCp1250(options->text);
 
-    Session.AddPassword(TablePassword());
+    const PasswordSetting setting = ReadTablePassword();
+    if (!setting.problem.isEmpty())
+        cli::Report(setting.problem);
+    Session.AddPassword(setting.password);
     if (!options->passwordFile.isEmpty()) {
         auto password = PasswordFrom(options->passwordFile);
         if (!password)
@@ -86,10 +90,14 @@ int main(int argc, char** argv)
 
     IdiomDictionary dictionary;
     TTable& Wertal = dictionary.Wertal;
-    const QFileInfo table(options->table.isEmpty() ? QStringLiteral("Plinor.db") : options->table);
-    Wertal.TableName = table.fileName().toStdString();
-    if (table.filePath().contains(QLatin1Char('/')))
-        Wertal.DatabaseName = table.path().toStdString();
+    if (options->table.isEmpty()) {
+        Wertal.DatabaseName = DictionaryFolder(Wertal.TableName);
+    } else {
+        const QFileInfo table(options->table);
+        Wertal.TableName = table.fileName().toStdString();
+        if (options->table.contains(QLatin1Char('/')))
+            Wertal.DatabaseName = table.path().toStdString();
+    }
 
     if (text::Trim(searchText).empty())
         return Fail(QStringLiteral("Nie podano danych dla wyszukiwania."));
