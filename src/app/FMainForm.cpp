@@ -137,15 +137,18 @@ void TMainForm::CreateComponents()
 
     SearchBtn = new QPushButton(QStringLiteral("&Szukaj"), Panel1);
     SearchBtn->setGeometry(246, 28, 85, 25);
-    SearchBtn->setAutoDefault(false);
+    // Enter on the focused button searches, as Space does. Outside a dialog this makes no
+    // default button of it: Enter elsewhere in the window does not press it.
+    SearchBtn->setAutoDefault(true);
     connect(SearchBtn, &QPushButton::clicked, this, [this] { SearchBtnClick(SearchBtn); });
 
     Panel3 = NewPanel(client);
     Panel3->setFixedHeight(39);
     column->addWidget(Panel3);
 
+    // The panel's contents already lie inside its bevel.
     auto* gridBox = new QVBoxLayout(Panel2);
-    gridBox->setContentsMargins(1, 1, 1, 1);
+    gridBox->setContentsMargins(0, 0, 0, 0);
     MainGrid = new TDBGrid(ActiveDS.get(), SansSerifFont(15), SansSerifFont(11), Panel2);
     MainGrid->AddColumn(schema::kIdiom.name, {}, 249);
     MainGrid->AddColumn(schema::kOpis.name, QStringLiteral("Znaczenie"));

@@ -54,7 +54,12 @@ void MainFormHarness::Start()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write(QByteArray("[General]\nTablePassword=") + harness::kPassword + "\n");
     ini.close();
+    // No user's or system's setting or dictionary counts: only those of the working folder.
     qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    qputenv("XDG_CONFIG_DIRS", dir_.filePath("config").toUtf8());
+    QDir(dir_.path()).mkpath("data");
+    qputenv("XDG_DATA_HOME", dir_.filePath("data").toUtf8());
+    qputenv("XDG_DATA_DIRS", dir_.filePath("data").toUtf8());
     WriteDictionary(fixtures::IdiomOptions(harness::kPassword), harness::Dictionary());
 
     session_ = std::make_unique<TSession>();

@@ -45,12 +45,17 @@ private slots:
     void lookupToolFindsTheSameRows();
     void emptyTextWarnsAndFocusesSearchBox();
     void missingFileWarnsUntilItAppears();
+    void dictionaryOfTheDataFoldersWhenNoneIsHere();
     void unusableTablesWarn_data();
     void unusableTablesWarn();
     void wrongPasswordAsksInPrompt_data();
     void wrongPasswordAsksInPrompt();
     void clearingKeepsResults();
     void acceleratorsFromAnywhere();
+    void enterOnSearchButtonSearches_data();
+    void enterOnSearchButtonSearches();
+    void tabReachesTheSelectedOptionOnly();
+    void gridFillsItsPanelInsideTheBevel();
     void movingInGridUpdatesLabels();
     void handlerExceptionGoesToErrorReport();
     void closingEndsLoopWithExitCodeZero_data();
@@ -246,6 +251,17 @@ void TestMainForm::missingFileWarnsUntilItAppears()
     QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
 }
 
+void TestMainForm::dictionaryOfTheDataFoldersWhenNoneIsHere()
+{
+    // The XDG data folders of the harness are its folder "data".
+    QVERIFY(QDir(harness_.FilePath("data")).mkpath("wertal"));
+    QVERIFY(QFile::rename(harness_.FilePath("Plinor.db"), harness_.FilePath("data/wertal/Plinor.db")));
+    auto boxes = AnswerMessageBoxes();
+    Search("kota");
+    QVERIFY(boxes->empty());
+    QCOMPARE(GridIdioms(), QStringList{QStringLiteral("Kupować kota w worku")});
+}
+
 namespace {
 enum class Unusable { NoMeaningField, NumericIdiom, NotATable };
 }
@@ -336,6 +352,68 @@ void TestMainForm::acceleratorsFromAnywhere()
     QTRY_COMPARE(Notices(), 2);
     QTest::keyClick(form_->SearchBtn, Qt::Key_U);
     QCOMPARE(QApplication::focusWidget(), form_->EdTekst);
+}
+
+void TestMainForm::enterOnSearchButtonSearches_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestMainForm::enterOnSearchButtonSearches()
+{
+    QFETCH(int, key);
+    QTest::keyClicks(form_->EdTekst, "kota");
+    form_->SearchBtn->setFocus();
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    // Through the window, as the system delivers keys.
+    QTest::keyClick(form_->windowHandle(), Qt::Key(key), keypad);
+    QTRY_COMPARE(Notices(), 1);
+    QCOMPARE(GridIdioms(), QStringList{QStringLiteral("Kupować kota w worku")});
+    QCOMPARE(QApplication::focusWidget(), form_->SearchBtn);
+    // In the grid, Enter is the grid's: the window has no default button.
+    form_->MainGrid->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
+    QCOMPARE(Notices(), 1);
+}
+
+void TestMainForm::tabReachesTheSelectedOptionOnly()
+{
+    const QList<QRadioButton*> options = form_->OpcjeBox->findChildren<QRadioButton*>();
+    QCOMPARE(options.size(), 2);
+    // Through the window, as the system delivers keys.
+    auto press = [this](Qt::Key key) { QTest::keyClick(form_->windowHandle(), key); };
+    for (int selected : {1, 0, 1}) {
+        form_->SearchBtn->setFocus();
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), options[selected]);
+        // Space there changes nothing: its option is the selected one.
+        press(Qt::Key_Space);
+        QCOMPARE(form_->OpcjeBox->ItemIndex(), selected);
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), form_->MainGrid);
+        options[selected]->setFocus();
+        press(Qt::Key_Backtab);
+        QTRY_COMPARE(QApplication::focusWidget(), form_->SearchBtn);
+        form_->EdTekst->setFocus();
+        press(Qt::Key_Backtab);
+        QTRY_COMPARE(QApplication::focusWidget(), form_->MainGrid);
+        // The user chooses the other option.
+        QTest::mouseClick(options[1 - selected], Qt::LeftButton);
+        QCOMPARE(form_->OpcjeBox->ItemIndex(), 1 - selected);
+    }
+}
+
+void TestMainForm::gridFillsItsPanelInsideTheBevel()
+{
+    form_->resize(747, 361 + form_->MainMenu->height());
+    QTRY_COMPARE(form_->Panel2->geometry(), QRect(0, 57, 747, 246));
+    QCOMPARE(form_->MainGrid->geometry(), QRect(1, 1, 745, 244));
+    form_->resize(900, 500 + form_->MainMenu->height());
+    QTRY_COMPARE(form_->Panel2->width(), 900);
+    QCOMPARE(form_->MainGrid->geometry(), form_->Panel2->rect().adjusted(1, 1, -1, -1));
 }
 
 void TestMainForm::movingInGridUpdatesLabels()
