@@ -12,12 +12,13 @@ if [ -n "${WERTAL_SKIP_DEPS:-}" ]; then
   exit 0
 fi
 
-# Building, the man pages (help2man) and the Debian package (dpkg-dev, file), and the font
-# the window is drawn in.
+# Building, the man pages (help2man) and the Debian package (dpkg-dev, file), the font the
+# window is drawn in, and the word forms (Hunspell and its Polish dictionary).
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev file help2man
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-dejavu-core
+  libhunspell-dev hunspell-pl
 )
 tests=(
   clang-format clang libclang-rt-dev

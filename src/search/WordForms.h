@@ -1,0 +1,99 @@
+#pragma once
+
+// Which base forms a Polish word may be a form of, from Hunspell's Polish dictionary and the
+// table of irregular forms. A word is stemmed once, the first time it is asked for; after that
+// asking costs a lookup. Base forms are compared as ids.
+//
+// The dictionary loads once, on first use or on another thread started beforehand.
+
+#include "IrregularForms.h"
+#include "WordTable.h"
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class Hunspell;
+
+class WordForms
+{
+public:
+    using WordId = std::uint32_t;
+    using StemId = std::uint32_t;
+    static constexpr WordId kUnknownWord = WordTable::kAbsent;
+
+    // Debian's Polish dictionary, from the package hunspell-pl.
+    static constexpr char kDebianDictionary[] = "/usr/share/hunspell/pl_PL";
+
+    // The dictionary whose .aff and .dic files share the name `dictionary` (given with either
+    // extension or none); Debian's Polish one when empty.
+    explicit WordForms(std::string dictionary = {});
+    ~WordForms();
+    WordForms(const WordForms&) = delete;
+    WordForms& operator=(const WordForms&) = delete;
+
+    const std::string& AffFile() const { return aff_; }
+    const std::string& DicFile() const { return dic_; }
+    // Whether both files are there to read; loads nothing.
+    bool Installed() const;
+    // What the user is told when the dictionary cannot be used: which package provides it.
+    std::string MissingMessage() const;
+
+    // Starts loading on another thread, unless loading has begun.
+    void LoadInBackground();
+    // Loads now, or waits for the load begun before; whether the dictionary can be used.
+    bool Load();
+    // How long loading took, in seconds, once it has ended.
+    double LoadSeconds() const { return loadSeconds_; }
+
+    // The id of a folded word (Windows-1250, as the upper-case fold leaves it), stemmed when it
+    // is new. Needs Load().
+    WordId Word(std::string_view folded);
+    // The id of a word asked for before; kUnknownWord for any other.
+    WordId Find(std::string_view folded) const { return words_.Find(folded); }
+    // The base forms of a word, sorted: its stems, its base forms in the table of irregular
+    // forms and the word itself, so that a word the dictionary lacks has only itself. With
+    // `plainLetters` the Polish letters count as their Latin letters.
+    std::span<const StemId> Stems(WordId word, bool plainLetters) const;
+    // The base forms of a search word. With `plainLetters`, those of every word the dictionary
+    // knows that the search word may stand for with its Latin letters read as Polish ones.
+    std::vector<StemId> SearchStems(std::string_view folded, bool plainLetters);
+    // Whether the dictionary knows the folded word. Needs Load().
+    bool Knows(std::string_view folded);
+
+    std::size_t DistinctWords() const { return words_.Size(); }
+    std::size_t DistinctStems() const { return stemIds_.size(); }
+
+private:
+    struct Loaded;
+    struct Range
+    {
+        std::uint32_t begin;
+        std::uint32_t count;
+    };
+
+    // The words the dictionary may know the folded word as: in lower case, then capitalised.
+    std::vector<std::string> Spellings(std::string_view folded) const;
+    std::vector<std::string> BaseForms(std::string_view folded);
+    StemId Intern(std::string folded);
+    Range Store(std::vector<StemId> ids);
+
+    std::string aff_;
+    std::string dic_;
+    std::future<std::unique_ptr<Loaded>> loading_;
+    std::unique_ptr<Loaded> loaded_;
+    bool loadEnded_ = false;
+    double loadSeconds_ = 0;
+
+    IrregularForms irregular_;
+    WordTable words_;
+    std::vector<Range> stems_;      // by word id
+    std::vector<Range> plainStems_; // by word id
+    std::vector<StemId> stemLists_;
+    std::unordered_map<std::string, StemId> stemIds_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+// Distinct words with dense ids, in the order first added. A search with word forms looks up
+// every word of every record it reads here, so a slot holds a word's first 16 bytes and its
+// length: most words compare without leaving the slot.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class WordTable
+{
+public:
+    static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
+
+    WordTable() : slots_(1024) {}
+
+    std::uint32_t Find(std::string_view word) const
+    {
+        const Key key = KeyOf(word);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = HashOf(key, word) & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.id == kAbsent)
+                return kAbsent;
+            if (slot.key.head == key.head && slot.key.tail == key.tail && slot.key.size == key.size &&
+                (key.size <= 16 || words_[slot.id] == word))
+                return slot.id;
+        }
+    }
+
+    // The word's id; a new one when the word is not in the table yet.
+    std::uint32_t Add(std::string_view word);
+    std::string_view Word(std::uint32_t id) const { return words_[id]; }
+    std::size_t Size() const { return words_.size(); }
+
+private:
+    struct Key
+    {
+        std::uint64_t head = 0; // bytes 0 to 7, zero after the word's end
+        std::uint64_t tail = 0; // bytes 8 to 15
+        std::uint64_t size = 0;
+    };
+    struct Slot
+    {
+        Key key;
+        std::uint32_t id = kAbsent;
+    };
+
+    static Key KeyOf(std::string_view word)
+    {
+        char bytes[16] = {};
+        std::memcpy(bytes, word.data(), word.size() < 16 ? word.size() : 16);
+        Key key;
+        std::memcpy(&key.head, bytes, 8);
+        std::memcpy(&key.tail, bytes + 8, 8);
+        key.size = word.size();
+        return key;
+    }
+
+    static std::uint64_t HashOf(const Key& key, std::string_view word)
+    {
+        std::uint64_t h = key.head * 0x9E3779B97F4A7C15u ^ (key.tail + key.size) * 0xC2B2AE3D27D4EB4Fu;
+        for (std::size_t i = 16; i < word.size(); ++i)
+            h = (h ^ static_cast<unsigned char>(word[i])) * 0x100000001B3u;
+        h ^= h >> 31;
+        h *= 0xD6E8FEB86659FD93u;
+        return h ^ (h >> 32);
+    }
+
+    void Place(const Key& key, std::uint64_t hash, std::uint32_t id);
+
+    std::vector<Slot> slots_; // a power of two, at most half full
+    std::vector<std::string> words_;
+};
