@@ -7,11 +7,17 @@
 #include "data/TTable.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -126,6 +132,22 @@ int TDBGrid::VisibleRowCount() const
 {
     const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
     return std::max(viewport()->height() / rowHeight, 1);
+}
+
+QString TDBGrid::CurrentText(int column) const
+{
+    const int row = model_->CurrentRow();
+    return row >= 0 ? model_->index(row, column).data().toString() : QString();
+}
+
+QString TDBGrid::CurrentEntryText() const
+{
+    if (model_->CurrentRow() < 0)
+        return {};
+    QStringList texts;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        texts << CurrentText(column);
+    return texts.join(QStringLiteral(" – "));
 }
 
 TTable* TDBGrid::Table() const
@@ -302,6 +324,12 @@ void TDBGrid::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    if (event->matches(QKeySequence::Copy)) {
+        if (model_->CurrentRow() >= 0)
+            QGuiApplication::clipboard()->setText(CurrentEntryText());
+        event->accept();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const int page = VisibleRowCount();
     switch (event->key()) {
@@ -353,10 +381,17 @@ void TDBGrid::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+// The right button picks the record too, so that the context menu copies the one clicked.
 void TDBGrid::mousePressEvent(QMouseEvent* event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !index.isValid())
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        PickRowAt(event->position().toPoint());
+}
+
+void TDBGrid::PickRowAt(const QPoint& position)
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid())
         return;
     currentColumn_ = index.column();
     const int distance = index.row() - model_->CurrentRow();
@@ -379,6 +414,48 @@ void TDBGrid::mouseReleaseEvent(QMouseEvent* event)
 void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
+}
+
+void TDBGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool current = model_->CurrentRow() >= 0;
+    auto addCopy = [&](const QString& caption, const QString& text) {
+        QAction* copy = menu->addAction(caption);
+        copy->setEnabled(current);
+        connect(copy, &QAction::triggered, this, [text] { QGuiApplication::clipboard()->setText(text); });
+    };
+    for (int column = 0; column < model_->columnCount(); ++column)
+        addCopy(QStringLiteral("Kopiuj ") + model_->ColumnAt(column).title.toLower(), CurrentText(column));
+    addCopy(QStringLiteral("Kopiuj wpis"), CurrentEntryText());
+    QPoint at = event->globalPos();
+    if (event->reason() != QContextMenuEvent::Mouse && currentIndex().isValid())
+        at = viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft());
+    menu->popup(at);
+    event->accept();
+}
+
+// The whole text of a cell that the column's width or the grid's edge cuts off.
+bool TDBGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (index.isValid() && CutOff(index))
+            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+bool TDBGrid::CutOff(const QModelIndex& index) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int needed = fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin;
+    return needed > visualRect(index).intersected(viewport()->rect()).width();
 }
 
 void TDBGrid::resizeEvent(QResizeEvent* event)

@@ -33,6 +33,11 @@ public:
     // How many records fill the rows (at least one).
     int VisibleRowCount() const;
 
+    // The current record's text in a column (in the order added), and the whole entry: its
+    // columns' texts on one line, joined by " – ". Empty without a current record.
+    QString CurrentText(int column) const;
+    QString CurrentEntryText() const;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +46,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +80,8 @@ private:
     void Tab(bool forward);
     void Wheel(int angleDelta);
     template <typename Action> void Navigate(Action action);
+    void PickRowAt(const QPoint& position);
+    bool CutOff(const QModelIndex& index) const;
 
     TDataLink link_{[this](TDataEvent) { DataChanged(); }};
     TDBGridModel* model_;

@@ -5,13 +5,19 @@
 #include "data/TTable.h"
 #include "text/QtCp1250.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
 
 TDBText::TDBText(TDataSource* source, std::string fieldName, QWidget* parent)
     : QLabel(parent), fieldName_(std::move(fieldName))
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
     SetDataSource(source);
     DataChanged();
 }
@@ -27,6 +33,19 @@ void TDBText::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         Fit();
+}
+
+// The toolkit's own menu would speak English; this one copies the selection, or else the whole text.
+void TDBText::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString copied = hasSelectedText() ? selectedText() : text();
+    QAction* copy = menu->addAction(QStringLiteral("Kopiuj"));
+    copy->setEnabled(!copied.isEmpty());
+    connect(copy, &QAction::triggered, this, [copied] { QGuiApplication::clipboard()->setText(copied); });
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void TDBText::DataChanged()

@@ -2,11 +2,15 @@
 #include "widgets/TDBGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -23,9 +27,11 @@ class TestDBGrid : public QObject
     std::unique_ptr<QWidget> window_;
     TDBGrid* grid_ = nullptr;
 
-    void Bind(int records, bool open = true)
+    void Bind(int records, bool open = true) { Bind(IdiomTable::Numbered(records), open); }
+
+    void Bind(const std::vector<fixtures::Record>& records, bool open = true)
     {
-        data_ = std::make_unique<IdiomTable>(IdiomTable::Numbered(records));
+        data_ = std::make_unique<IdiomTable>(records);
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());
         layout->addWidget(new QLineEdit(window_.get()));
@@ -110,11 +116,109 @@ class TestDBGrid : public QObject
         QTest::mouseClick(Bar(), Qt::LeftButton, {}, rect.center());
     }
 
+    // Opens the grid's context menu as a right click on `row` does; the menu that pops up.
+    QMenu* ContextMenuAt(int row)
+    {
+        const QPoint at = grid_->visualRect(grid_->model()->index(row, 0)).center();
+        QTest::mouseClick(grid_->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid_->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid_->viewport(), &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    static QStringList Captions(const QMenu* menu)
+    {
+        QStringList captions;
+        for (const QAction* action : menu->actions())
+            captions << action->text();
+        return captions;
+    }
+
+    // The tooltip that resting the mouse on a cell shows; empty when none.
+    QString ToolTipAt(int row, int column)
+    {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 10000))
+            return QStringLiteral("(the last tooltip stays)");
+        const QRect cell = grid_->visualRect(grid_->model()->index(row, column));
+        const QPoint at(cell.left() + 5, cell.center().y());
+        QHelpEvent event(QEvent::ToolTip, at, grid_->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid_->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
 private slots:
     void cleanup()
     {
+        QToolTip::hideText();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         window_.reset();
         data_.reset();
+    }
+
+    void ctrlCCopiesTheCurrentEntryAsOneLine()
+    {
+        Bind({{"Kot w worku", "Co\x9C nieznanego"}, {"Ani be, ani me", "Nic"}}, false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(grid_, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // closed: nothing to copy
+        data_->table.Open();
+        QTest::keyClick(grid_, Qt::Key_Down);
+        QTest::keyClick(grid_, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ani be, ani me – Nic"));
+        QTest::keyClick(grid_, Qt::Key_Up);
+        QTest::keyClick(grid_, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Kot w worku – Coś nieznanego"));
+    }
+
+    void contextMenuCopiesTheClickedEntry_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("Kopiuj idiom") << 0 << "idiom 2";
+        QTest::newRow("Kopiuj znaczenie") << 1 << "meaning 2";
+        QTest::newRow("Kopiuj wpis") << 2 << "idiom 2 – meaning 2";
+    }
+
+    void contextMenuCopiesTheClickedEntry()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, copied);
+        Bind(5);
+        QMenu* menu = ContextMenuAt(2);
+        QVERIFY(menu);
+        QCOMPARE(Captions(menu), (QStringList{"Kopiuj idiom", "Kopiuj znaczenie", "Kopiuj wpis"}));
+        QCOMPARE(Current(), std::string("idiom 2")); // the right click picked the row
+        for (int i = 0; i <= item; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    void contextMenuCopiesNothingWhileClosed()
+    {
+        Bind(5, false);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, grid_->viewport()->mapToGlobal(QPoint()));
+        QApplication::sendEvent(grid_->viewport(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 3);
+        for (const QAction* action : menu->actions())
+            QVERIFY(!action->isEnabled());
+    }
+
+    void cutOffCellShowsItsWholeTextAsTooltip()
+    {
+        const std::string longIdiom = "Wiele " + std::string(50, 'W');
+        const std::string longMeaning = "Znaczenie " + std::string(80, 'M');
+        Bind({{"Kot", "Nic"}, {longIdiom, longMeaning}});
+        QCOMPARE(ToolTipAt(0, 0), QString());
+        QCOMPARE(ToolTipAt(0, 1), QString());
+        QCOMPARE(ToolTipAt(1, 0), QString::fromStdString(longIdiom));
+        // Cut off by the grid's right edge rather than by the column's width.
+        QCOMPARE(ToolTipAt(1, 1), QString::fromStdString(longMeaning));
     }
 
     void closedTableShowsTheTitlesOnly()

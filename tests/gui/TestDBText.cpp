@@ -1,6 +1,10 @@
 #include "IdiomTable.h"
 #include "widgets/TDBText.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <memory>
@@ -25,9 +29,20 @@ class TestDBText : public QObject
         panel_->show();
     }
 
+    // Drags the mouse over the label from `from` to `to` pixels of its text's start.
+    static void Drag(TDBText* label, int from, int to)
+    {
+        const int y = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, {}, {from, y});
+        QTest::mouseMove(label, {to, y});
+        QTest::mouseRelease(label, Qt::LeftButton, {}, {to, y});
+    }
+
 private slots:
     void cleanup()
     {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         panel_.reset();
         data_.reset();
     }
@@ -72,6 +87,49 @@ private slots:
         QVERIFY(data_->table.IsEmpty());
         QVERIFY(idiomText_->text().isEmpty());
         QVERIFY(opisText_->text().isEmpty());
+    }
+
+    void mouseSelectsAndCtrlCCopies()
+    {
+        Bind({{"Kot w worku", "Co\x9C nieznanego"}});
+        data_->table.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
+        const QFontMetrics metrics = idiomText_->fontMetrics();
+        Drag(idiomText_, 0, metrics.horizontalAdvance(QStringLiteral("Kot")) + 1);
+        QCOMPARE(idiomText_->selectedText(), QStringLiteral("Kot"));
+        QCOMPARE(idiomText_->focusPolicy(), Qt::ClickFocus); // a click, never Tab
+        idiomText_->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(idiomText_, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Kot"));
+    }
+
+    void contextMenuCopiesTheSelectionOrElseTheWholeText_data()
+    {
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("selection") << true << "Co";
+        QTest::newRow("whole text") << false << "Coś nieznanego";
+    }
+
+    void contextMenuCopiesTheSelectionOrElseTheWholeText()
+    {
+        QFETCH(bool, select);
+        QFETCH(QString, copied);
+        Bind({{"Kot w worku", "Co\x9C nieznanego"}});
+        data_->table.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
+        if (select)
+            Drag(opisText_, 0, opisText_->fontMetrics().horizontalAdvance(QStringLiteral("Co")) + 1);
+        const QPoint at(2, opisText_->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, opisText_->mapToGlobal(at));
+        QApplication::sendEvent(opisText_, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Kopiuj"));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     void showsAmpersandAndLongTextWhole()
