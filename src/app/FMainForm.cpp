@@ -168,6 +168,7 @@ void TMainForm::CreateComponents()
     System1 = MainMenu->addMenu(QStringLiteral("System"));
     Zakocz1 = System1->addAction(QStringLiteral("&Zakończ"));
     connect(Zakocz1, &QAction::triggered, this, [this] { Zakocz1Click(Zakocz1); });
+    CreateOptionsMenu();
     MainMenu->addAction(Oprogramie1);
     connect(Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(Oprogramie1); });
 
@@ -194,6 +195,50 @@ bool TMainForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         FormActivate(this);
     return QMainWindow::event(event);
+}
+
+void TMainForm::CreateOptionsMenu()
+{
+    Opcje1 = MainMenu->addMenu(QStringLiteral("Opcje"));
+    Opcje1->setToolTipsVisible(true);
+    auto addOption = [this](const QString& caption) {
+        QAction* option = Opcje1->addAction(caption);
+        option->setCheckable(true);
+        connect(option, &QAction::triggered, this, [this, option] { OpcjeItemClick(option); });
+        return option;
+    };
+    FormyWyrazow1 = addOption(QStringLiteral("Wszystkie formy wyrazów"));
+    BezPolskichZnakow1 = addOption(QStringLiteral("Bez polskich znaków"));
+    WZnaczeniach1 = addOption(QStringLiteral("Szukaj także w znaczeniach"));
+
+    Dictionary.UseFormsDictionary(FormsDictionary());
+    const SearchOptions saved = SavedSearchOptions();
+    if (Dictionary.Forms().Installed()) {
+        FormyWyrazow1->setChecked(saved.AllForms);
+        if (saved.AllForms)
+            Dictionary.Forms().LoadInBackground();
+    } else {
+        FormyWyrazow1->setEnabled(false);
+        FormyWyrazow1->setToolTip(QString::fromStdString(Dictionary.Forms().MissingMessage()));
+    }
+    BezPolskichZnakow1->setChecked(saved.PlainLetters);
+    WZnaczeniach1->setChecked(saved.InMeanings);
+}
+
+SearchOptions TMainForm::ChosenOptions() const
+{
+    return {FormyWyrazow1->isEnabled() && FormyWyrazow1->isChecked(), BezPolskichZnakow1->isChecked(),
+            WZnaczeniach1->isChecked()};
+}
+
+// The next search takes the options; this one runs none. The word forms start loading now,
+// so that the search does not wait for them.
+void TMainForm::OpcjeItemClick(QObject*)
+{
+    const SearchOptions options = ChosenOptions();
+    if (options.AllForms)
+        Dictionary.Forms().LoadInBackground();
+    SaveSearchOptions(options);
 }
 
 // The word lists of the search come and go with the dictionary.
@@ -272,6 +317,6 @@ void TMainForm::SearchBtnClick(QObject*)
             return;
         }
     }
-    Dictionary.StoreCriteria(EdTekst->Cp1250Text(), IsWordsMode());
+    Dictionary.StoreCriteria(EdTekst->Cp1250Text(), IsWordsMode(), ChosenOptions());
     Dictionary.ShowMatches();
 }

@@ -52,6 +52,11 @@ public:
     QMenu* System1;
     QAction* Zakocz1;
     TStringField& WertalOpis = Dictionary.WertalOpis;
+    // The menu "Opcje" and its options for the next search, remembered for the next start.
+    QMenu* Opcje1;
+    QAction* FormyWyrazow1;
+    QAction* BezPolskichZnakow1;
+    QAction* WZnaczeniach1;
 
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
@@ -61,6 +66,7 @@ public:
     void SearchBtnClick(QObject* Sender);
     void Zakocz1Click(QObject* Sender);
     void Oprogramie1Click(QObject* Sender);
+    void OpcjeItemClick(QObject* Sender);
 
 protected:
     bool event(QEvent* event) override;
@@ -70,6 +76,8 @@ private:
     void ShowWarning(const QString& message);
 
     void CreateComponents();
+    void CreateOptionsMenu();
+    SearchOptions ChosenOptions() const;
 
     TSlowa& SearchWords = Dictionary.Criteria.SearchWords;
     TSlowa& IdiomWords = Dictionary.Criteria.IdiomWords;

@@ -9,9 +9,10 @@ IdiomDictionary::IdiomDictionary(TSession& session) : Wertal(session)
     Wertal.OnCalcFields = [this](TTable& dataSet) { WertalCalcFields(dataSet); };
 }
 
-void IdiomDictionary::StoreCriteria(std::string_view text, bool wordsMode)
+void IdiomDictionary::StoreCriteria(std::string_view text, bool wordsMode, SearchOptions options)
 {
     Criteria.WordsMode = wordsMode;
+    Criteria.Options = options;
     if (Criteria.WordsMode)
         Criteria.SearchWords.Split(text::Trim(text));
     else
@@ -32,14 +33,20 @@ void IdiomDictionary::ShowMatches()
     Wertal.EnableControls();
 }
 
-bool IdiomDictionary::Matches(std::string_view idiom)
+bool IdiomDictionary::Matches(std::string_view idiom, std::string_view meaning)
 {
-    return matcher_.Matches(idiom, Criteria);
+    return matcher_.Matches(idiom, meaning, Criteria, *forms_);
+}
+
+void IdiomDictionary::UseFormsDictionary(std::string dictionary)
+{
+    forms_ = std::make_unique<WordForms>(std::move(dictionary));
 }
 
 void IdiomDictionary::WertalFilterRecord(TTable&, bool& Accept)
 {
-    Accept = Matches(WertalIdiom.AsString());
+    Accept = Matches(WertalIdiom.AsString(),
+                     Criteria.Options.InMeanings ? WertalZnaczenie.AsString() : std::string_view());
 }
 
 void IdiomDictionary::WertalCalcFields(TTable&)

@@ -2,10 +2,12 @@
 
 #include "IdiomMatcher.h"
 #include "Schema.h"
+#include "WordForms.h"
 #include "data/TSession.h"
 #include "data/TStringField.h"
 #include "data/TTable.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,17 +28,25 @@ public:
     SearchCriteria Criteria;
 
     // Stores the criteria of a search for `text`, which trims to something: the words Split
-    // cuts from it, or the trimmed text folded. The other mode's criterion stays as it was.
-    void StoreCriteria(std::string_view text, bool wordsMode);
+    // cuts from it, or the trimmed text folded, and the options. The other mode's criterion
+    // stays as it was.
+    void StoreCriteria(std::string_view text, bool wordsMode, SearchOptions options = {});
     // With the bound controls held back, switches the filter on and moves to the first match.
     void ShowMatches();
-    // Whether an idiom matches the stored criteria: what the record filter decides.
-    bool Matches(std::string_view idiom);
+    // Whether an entry matches the stored criteria: what the record filter decides. The meaning
+    // counts only with the option that asks for it.
+    bool Matches(std::string_view idiom, std::string_view meaning = {});
+
+    // The word forms that the option "all forms" uses: Debian's Polish dictionary unless
+    // another is named. Loading it is up to the caller, or waits for the first such search.
+    WordForms& Forms() { return *forms_; }
+    void UseFormsDictionary(std::string dictionary);
 
     // The table's events.
     void WertalFilterRecord(TTable& DataSet, bool& Accept);
     void WertalCalcFields(TTable& DataSet);
 
 private:
+    std::unique_ptr<WordForms> forms_ = std::make_unique<WordForms>();
     IdiomMatcher matcher_;
 };

@@ -1,6 +1,12 @@
 #include "IdiomMatcher.h"
 
+#include "FormsMatcher.h"
+#include "PlainLetters.h"
 #include "text/Cp1250.h"
+
+IdiomMatcher::IdiomMatcher() : forms_(std::make_unique<FormsMatcher>()) {}
+
+IdiomMatcher::~IdiomMatcher() = default;
 
 // Inline in the record's test; the folding itself, once per search, is not.
 inline const TStringList& IdiomMatcher::FoldedWords(const TStringList& words)
@@ -17,11 +23,59 @@ void IdiomMatcher::FoldWords(const TStringList& words)
 {
     typed_.Clear();
     folded_.Clear();
+    plainFolded_.Clear();
     for (int i = 0; i < words.Count(); ++i) {
         typed_.Add(words[i]);
         text::FoldInto(text::Trim(words[i]), u_);
         folded_.Add(u_);
+        plainFolded_.Add(PlainFold(u_));
     }
+}
+
+const std::string& IdiomMatcher::PlainPhrase(const std::string& phrase)
+{
+    if (phrase != phrase_) {
+        phrase_ = phrase;
+        plainPhrase_ = PlainFold(phrase);
+    }
+    return plainPhrase_;
+}
+
+bool IdiomMatcher::Matches(std::string_view idiom, std::string_view meaning, SearchCriteria& criteria,
+                           WordForms& forms)
+{
+    const SearchOptions& options = criteria.Options;
+    if (!options.Any())
+        return Matches(idiom, criteria);
+    auto matches = [&](std::string_view text) {
+        if (!options.AllForms || !forms_->Prepare(criteria, forms))
+            return MatchesText(text, criteria, options.PlainLetters);
+        if (criteria.WordsMode)
+            return forms_->Matches(text);
+        return MatchesText(text, criteria, options.PlainLetters) || forms_->Matches(text);
+    };
+    return matches(idiom) || (options.InMeanings && matches(meaning));
+}
+
+// The rule of the plain search, for an idiom or a meaning, with the fold that the option asks for.
+bool IdiomMatcher::MatchesText(std::string_view text, SearchCriteria& criteria, bool plainLetters)
+{
+    if (!plainLetters)
+        return Matches(text, criteria);
+    const std::string_view trimmed = text::Trim(text);
+    if (!criteria.WordsMode)
+        return OccursPlainFolded(PlainPhrase(criteria.SearchPhrase), trimmed);
+    FoldedWords(criteria.SearchWords.Lista);
+    const TStringList& words = plainFolded_;
+    for (int i = words.Count() - 1; i >= 0; --i)
+        if (!OccursPlainFolded(words[i], trimmed))
+            return false;
+    PlainFoldInto(trimmed, u_);
+    criteria.IdiomWords.Split(u_);
+    for (int i = words.Count() - 1; i >= 0; --i)
+        if (!IdiomHasWord(criteria.IdiomWords, words[i]))
+            return false;
+    return true;
 }
 
 // The substring tests compare with the folded idiom byte by byte as they go; the folded idiom

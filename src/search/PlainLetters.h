@@ -25,10 +25,36 @@ constexpr std::array<unsigned char, 256> MakePlainFoldTable()
 
 inline constexpr std::array<unsigned char, 256> kPlainFoldTable = detail::MakePlainFoldTable();
 
-inline std::string PlainFold(std::string_view s)
+// Writes the plain-folded text into `out`, reusing its capacity.
+inline void PlainFoldInto(std::string_view s, std::string& out)
 {
-    std::string out(s);
+    out.assign(s);
     for (char& c : out)
         c = static_cast<char>(kPlainFoldTable[static_cast<unsigned char>(c)]);
+}
+
+inline std::string PlainFold(std::string_view s)
+{
+    std::string out;
+    PlainFoldInto(s, out);
     return out;
+}
+
+// Whether `needle`, plain-folded, occurs in `haystack` plain-folded; an empty needle occurs
+// nowhere.
+inline bool OccursPlainFolded(std::string_view needle, std::string_view haystack)
+{
+    const std::size_t n = needle.size();
+    if (n == 0 || n > haystack.size())
+        return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(haystack.data());
+    const auto* w = reinterpret_cast<const unsigned char*>(needle.data());
+    for (std::size_t i = 0; i + n <= haystack.size(); ++i) {
+        std::size_t k = 0;
+        while (k < n && kPlainFoldTable[h[i + k]] == w[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
 }

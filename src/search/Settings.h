@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SearchOptions.h"
+
 #include <QString>
 
 #include <string>
@@ -15,3 +17,16 @@ struct PasswordSetting
 // XDG_CONFIG_DIRS, then from the configuration folder installed with the program; the first
 // file that holds it counts.
 PasswordSetting ReadTablePassword();
+
+// The search options as the user left them: settings WordForms, PlainLetters and
+// SearchMeanings in the user's Wertal/Wertal.ini alone; each off when unset.
+SearchOptions SavedSearchOptions();
+// Writes the options into the user's Wertal/Wertal.ini. Only their own lines change: every
+// other line, TablePassword among them, stays as it is, and so do the file's permissions.
+// Whether the file could be written.
+bool SaveSearchOptions(const SearchOptions& options);
+
+// Another word-form dictionary than Debian's Polish one: setting FormsDictionary, the path of
+// its .aff or .dic file (the other lies beside it), read from the folders TablePassword is read
+// from; empty when unset.
+std::string FormsDictionary();

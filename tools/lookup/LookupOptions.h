@@ -1,5 +1,7 @@
 #pragma once
 
+#include "search/SearchOptions.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,6 +12,7 @@ struct LookupOptions
     QString table;         // empty: Plinor.db, looked for where the window looks for it
     QString passwordFile;  // "-" for standard input
     QString text;
+    SearchOptions search; // --forms, --ignore-diacritics, --meanings
 };
 
 // Parses the program's arguments. Answers --help and --version itself, ending the program;

@@ -101,13 +101,18 @@ int main(int argc, char** argv)
 
     if (text::Trim(searchText).empty())
         return Fail(QStringLiteral("Nie podano danych dla wyszukiwania."));
+    if (options->search.AllForms) {
+        dictionary.UseFormsDictionary(FormsDictionary());
+        if (!dictionary.Forms().Load())
+            return Fail(QString::fromStdString(dictionary.Forms().MissingMessage()));
+    }
     try {
         Wertal.Open();
     } catch (const std::exception& e) {
         cli::Report(QStringLiteral("Nie udało się otworzyć pliku z danymi."));
         return Fail(QString::fromUtf8(e.what()));
     }
-    dictionary.StoreCriteria(searchText, options->wordsMode);
+    dictionary.StoreCriteria(searchText, options->wordsMode, options->search);
     dictionary.ShowMatches();
 
     QByteArray out;
