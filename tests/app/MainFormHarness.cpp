@@ -45,14 +45,14 @@ std::shared_ptr<std::vector<Shown>> AnswerMessageBoxes(std::function<void(QMessa
 
 } // namespace harness
 
-void MainFormHarness::Start()
+void MainFormHarness::Start(const QByteArray& moreSettings)
 {
     previousDir_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
     QDir(dir_.path()).mkpath("config/Wertal");
     QFile ini(dir_.filePath("config/Wertal/Wertal.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QByteArray("[General]\nTablePassword=") + harness::kPassword + "\n");
+    ini.write(QByteArray("[General]\nTablePassword=") + harness::kPassword + "\n" + moreSettings);
     ini.close();
     // No user's or system's setting or dictionary counts: only those of the working folder.
     qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
@@ -61,7 +61,17 @@ void MainFormHarness::Start()
     qputenv("XDG_DATA_HOME", dir_.filePath("data").toUtf8());
     qputenv("XDG_DATA_DIRS", dir_.filePath("data").toUtf8());
     WriteDictionary(fixtures::IdiomOptions(harness::kPassword), harness::Dictionary());
+    Show();
+}
 
+void MainFormHarness::Restart()
+{
+    form_.reset();
+    Show();
+}
+
+void MainFormHarness::Show()
+{
     session_ = std::make_unique<TSession>();
     form_ = std::make_unique<TMainForm>(*session_);
     form_->show();

@@ -42,11 +42,14 @@ std::shared_ptr<std::vector<Shown>> AnswerMessageBoxes(std::function<void(QMessa
 class MainFormHarness
 {
 public:
-    // Makes the working folder, its settings with the table's password and Dictionary()
-    // as Plinor.db, then shows the window and waits until it is active. Failures are
-    // recorded by QtTest; check QTest::currentTestFailed().
-    void Start();
+    // Makes the working folder, its settings with the table's password (and `moreSettings`,
+    // lines of its [General] section) and Dictionary() as Plinor.db, then shows the window and
+    // waits until it is active. Failures are recorded by QtTest; check QTest::currentTestFailed().
+    void Start(const QByteArray& moreSettings = {});
     void Stop();
+    // Closes the window and shows a new one, as the next start of the program does.
+    void Restart();
+    QString SettingsPath() const { return dir_.filePath("config/Wertal/Wertal.ini"); }
 
     TMainForm* Form() const { return form_.get(); }
     // The window's session, new for every Start(): no password prompt unless a test sets one.
@@ -59,6 +62,8 @@ public:
     QStringList GridIdioms() const;
 
 private:
+    void Show();
+
     QTemporaryDir dir_;
     QString previousDir_;
     std::unique_ptr<TSession> session_;

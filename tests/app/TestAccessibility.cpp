@@ -64,6 +64,7 @@ private slots:
     void controlsHaveRolesAndNames();
     void searchBoxIsNamedByModeLabel();
     void menuItemsHaveCaptions();
+    void optionsReadTheirCheckedStates();
     void gridAndLabelsReadTheResults_data();
     void gridAndLabelsReadTheResults();
     void warningIsReadableDialog();
@@ -147,10 +148,25 @@ void TestAccessibility::searchBoxIsNamedByModeLabel()
 void TestAccessibility::menuItemsHaveCaptions()
 {
     QAccessibleInterface* bar = Of(form_->MainMenu);
-    QCOMPARE(Names(bar, QAccessible::MenuItem, false), (QStringList{"System", "O programie"}));
+    QCOMPARE(Names(bar, QAccessible::MenuItem, false), (QStringList{"System", "Opcje", "O programie"}));
     QAccessibleInterface* system = Of(form_->System1);
     QCOMPARE(system->role(), QAccessible::PopupMenu);
     QCOMPARE(Names(system, QAccessible::MenuItem), QStringList{"Zakończ"});
+}
+
+// The options read out with their names and whether they are checked, as they change.
+void TestAccessibility::optionsReadTheirCheckedStates()
+{
+    QAccessibleInterface* options = Of(form_->Opcje1);
+    QCOMPARE(options->role(), QAccessible::PopupMenu);
+    QCOMPARE(Names(options, QAccessible::MenuItem),
+             (QStringList{"Wszystkie formy wyrazów", "Bez polskich znaków", "Szukaj także w znaczeniach"}));
+    form_->WZnaczeniach1->setChecked(true);
+    for (int i = 0; i < options->childCount(); ++i) {
+        const QAccessible::State state = options->child(i)->state();
+        QVERIFY(state.checkable);
+        QCOMPARE(bool(state.checked), i == 2);
+    }
 }
 
 void TestAccessibility::gridAndLabelsReadTheResults_data()

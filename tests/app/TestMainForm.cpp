@@ -60,8 +60,14 @@ private slots:
     void handlerExceptionGoesToErrorReport();
     void closingEndsLoopWithExitCodeZero_data();
     void closingEndsLoopWithExitCodeZero();
+    void optionsMenuAfterSystemAllOff();
+    void optionsApplyToTheNextSearch();
+    void optionsSurviveRestartPasswordUntouched();
+    void missingDictionaryDisablesWordForms();
 
 private:
+    // Chooses an item of the menu "Opcje" with the mouse, as a user does.
+    void ChooseOption(QAction* option);
     void Search(const QString& text) { harness_.Search(text); }
     QStringList GridIdioms() const { return harness_.GridIdioms(); }
     int Notices() const { return notices_; }
@@ -469,6 +475,109 @@ void TestMainForm::closingEndsLoopWithExitCodeZero()
     });
     QCOMPARE(qApp->exec(), 0);
     QVERIFY(!form_->isVisible());
+}
+
+void TestMainForm::ChooseOption(QAction* option)
+{
+    const QRect title = form_->MainMenu->actionGeometry(form_->Opcje1->menuAction());
+    QTest::mouseClick(form_->MainMenu, Qt::LeftButton, {}, title.center());
+    QTRY_VERIFY(form_->Opcje1->isVisible());
+    QTest::mouseClick(form_->Opcje1, Qt::LeftButton, {}, form_->Opcje1->actionGeometry(option).center());
+    QTRY_VERIFY(!form_->Opcje1->isVisible());
+}
+
+void TestMainForm::optionsMenuAfterSystemAllOff()
+{
+    const QList<QAction*> bar = form_->MainMenu->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0], form_->System1->menuAction());
+    QCOMPARE(bar[1], form_->Opcje1->menuAction());
+    QCOMPARE(bar[2], form_->Oprogramie1);
+    QCOMPARE(form_->Opcje1->title(), QStringLiteral("Opcje"));
+    QStringList captions;
+    for (QAction* option : form_->Opcje1->actions()) {
+        captions << option->text();
+        QVERIFY(option->isCheckable());
+        QVERIFY(!option->isChecked());
+    }
+    QCOMPARE(captions,
+             (QStringList{"Wszystkie formy wyrazów", "Bez polskich znaków", "Szukaj także w znaczeniach"}));
+}
+
+void TestMainForm::optionsApplyToTheNextSearch()
+{
+    if (!form_->FormyWyrazow1->isEnabled())
+        QSKIP("The Polish dictionary (package hunspell-pl) is not installed");
+    Search("kot");
+    QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
+    const int notices = Notices();
+    ChooseOption(form_->FormyWyrazow1);
+    QVERIFY(form_->FormyWyrazow1->isChecked());
+    QCOMPARE(GridIdioms(), QStringList{"Kot w butach"}); // no search ran
+    QCOMPARE(Notices(), notices);
+    Search("kot");
+    QCOMPARE(GridIdioms(), (QStringList{"Kupować kota w worku", "Kot w butach"}));
+
+    Search("bajka");
+    QCOMPARE(GridIdioms(), QStringList());
+    ChooseOption(form_->WZnaczeniach1);
+    Search("bajka");
+    QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
+
+    Search("muche");
+    QCOMPARE(GridIdioms(), QStringList());
+    ChooseOption(form_->BezPolskichZnakow1);
+    Search("muche");
+    QCOMPARE(GridIdioms(), QStringList{"Mieć muchę w nosie"});
+
+    for (QAction* option : form_->Opcje1->actions())
+        ChooseOption(option);
+    Search("kot");
+    QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
+}
+
+void TestMainForm::optionsSurviveRestartPasswordUntouched()
+{
+    QFile ini(harness_.SettingsPath());
+    QVERIFY(ini.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray passwordLine = QByteArray("TablePassword=") + kPassword;
+    QVERIFY(ini.readAll().contains(passwordLine + '\n'));
+    ini.close();
+
+    ChooseOption(form_->BezPolskichZnakow1);
+    ChooseOption(form_->WZnaczeniach1);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = ini.readAll().split('\n');
+    ini.close();
+    QCOMPARE(lines.count(passwordLine), 1);
+    QCOMPARE(lines.first(), QByteArray("[General]"));
+    QCOMPARE(lines.count("PlainLetters=true"), 1);
+    QCOMPARE(lines.count("SearchMeanings=true"), 1);
+    QCOMPARE(ini.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    harness_.Restart();
+    form_ = harness_.Form();
+    QVERIFY(!form_->FormyWyrazow1->isChecked());
+    QVERIFY(form_->BezPolskichZnakow1->isChecked());
+    QVERIFY(form_->WZnaczeniach1->isChecked());
+    Search("bajka"); // the table still opens with the password
+    QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
+}
+
+void TestMainForm::missingDictionaryDisablesWordForms()
+{
+    harness_.Stop();
+    harness_.Start("FormsDictionary=/nonexistent/xx_XX.aff\nWordForms=true\n");
+    form_ = harness_.Form();
+    QVERIFY(!form_->FormyWyrazow1->isEnabled());
+    QVERIFY(!form_->FormyWyrazow1->isChecked());
+    QVERIFY(form_->FormyWyrazow1->toolTip().contains(QStringLiteral("hunspell-pl")));
+    QVERIFY(form_->Opcje1->toolTipsVisible());
+    QVERIFY(form_->BezPolskichZnakow1->isEnabled());
+    Search("kot");
+    QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
 }
 
 int main(int argc, char** argv)

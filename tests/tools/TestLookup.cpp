@@ -34,6 +34,8 @@ private slots:
     void passwordComesFromSettingOrFile_data();
     void passwordComesFromSettingOrFile();
     void meaningIsCutLikeTheWindowShowsIt();
+    void formsWithoutTheirDictionaryFail();
+    void helpListsTheSearchOptions();
 
 private:
     Result Run(const QStringList& arguments, const QString& configHome = {});
@@ -88,6 +90,18 @@ void TestLookup::search_data()
                                    << QByteArray("Kot w butach\tBajka\n") << QByteArray();
     QTest::newRow("unknown option") << QStringList{"--fast", "kot"} << 2 << QByteArray()
                                     << QByteArray("Try 'plinor-lookup --help'.");
+    QTest::newRow("word forms, words cut at punctuation")
+        << table + QStringList{"--forms", "kot"} << 0
+        << QByteArray("Kupowa\xc4\x87 kota w worku\tKupowa\xc4\x87 co\xc5\x9b bez sprawdzenia\n"
+                      "Kot\\\\pies\ttab\\there\\nline\nKot w butach\tBajka\n")
+        << QByteArray();
+    QTest::newRow("without Polish letters")
+        << table + QStringList{"--ignore-diacritics", "--phrase", "kupowac"} << 0
+        << QByteArray("Kupowa\xc4\x87 kota w worku\tKupowa\xc4\x87 co\xc5\x9b "
+                      "bez sprawdzenia\n")
+        << QByteArray();
+    QTest::newRow("in meanings") << table + QStringList{"--meanings", "bajka"} << 0
+                                 << QByteArray("Kot w butach\tBajka\n") << QByteArray();
 }
 
 void TestLookup::search()
@@ -96,6 +110,8 @@ void TestLookup::search()
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
+    if (arguments.contains("--forms") && !QFile::exists("/usr/share/hunspell/pl_PL.aff"))
+        QSKIP("The Polish dictionary (package hunspell-pl) is not installed");
     const Result result = Run(arguments);
     QCOMPARE(result.status, status);
     QCOMPARE(result.out, out);
@@ -144,6 +160,31 @@ void TestLookup::meaningIsCutLikeTheWindowShowsIt()
     const Result result = Run({"--table", dir.filePath("wide.db"), "kot"});
     QCOMPARE(result.status, 0);
     QCOMPARE(result.out, QByteArray::fromStdString(idiom) + '\t' + QByteArray(100, 'm') + '\n');
+}
+
+// The setting names a dictionary that is not there, as on a machine without hunspell-pl.
+void TestLookup::formsWithoutTheirDictionaryFail()
+{
+    QTemporaryDir config;
+    QDir(config.path()).mkpath("Wertal");
+    QFile ini(config.filePath("Wertal/Wertal.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nFormsDictionary=/nonexistent/xx_XX.aff\n");
+    ini.close();
+    const QStringList search{"--password-file", "password.txt", "kot"};
+    const Result failed = Run(QStringList{"--forms"} + search, config.path());
+    QCOMPARE(failed.status, 2);
+    QCOMPARE(failed.out, QByteArray());
+    QVERIFY2(failed.err.contains("hunspell-pl"), failed.err.constData());
+    QCOMPARE(Run(search, config.path()).status, 0);
+}
+
+void TestLookup::helpListsTheSearchOptions()
+{
+    const Result help = Run({"--help"});
+    QCOMPARE(help.status, 0);
+    for (const char* option : {"--forms", "--ignore-diacritics", "--meanings"})
+        QVERIFY2(help.out.contains(option), help.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestLookup)

@@ -1,0 +1,228 @@
+// The search options through the dictionary that the window and plinor-lookup share: word
+// forms, Polish letters as plain ones, meanings, and with all of them off the plain rule.
+
+#include "Csv.h"
+#include "search/IdiomDictionary.h"
+#include "text/Cp1250.h"
+#include "text/QtCp1250.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+std::string Cp1250(const QString& s)
+{
+    return text::ToCp1250(s).value();
+}
+
+struct Entry
+{
+    std::string idiom;
+    std::string meaning;
+};
+
+// The plain rule as written for the user, independent of the code under test: phrase mode
+// finds the folded text inside the folded idiom; words mode finds every search word among the
+// idiom's words, cut at tabs and spaces.
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : std::string(text) + ' ') {
+        if (c == ' ' || c == '\t') {
+            const std::string_view trimmed = text::Trim(word);
+            if (!trimmed.empty())
+                words.emplace_back(trimmed);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
+bool PlainRule(const std::string& idiom, const std::string& search, bool wordsMode)
+{
+    const std::string folded = text::Fold(text::Trim(idiom));
+    if (!wordsMode) {
+        const std::string phrase = text::Fold(text::Trim(search));
+        return !phrase.empty() && folded.find(phrase) != std::string::npos;
+    }
+    const std::vector<std::string> idiomWords = Words(folded);
+    for (const std::string& word : Words(search))
+        if (std::find(idiomWords.begin(), idiomWords.end(), text::Fold(word)) == idiomWords.end())
+            return false;
+    return true;
+}
+
+std::vector<Entry> BundledEntries()
+{
+    QFile file(QStringLiteral(WERTAL_SOURCE_DIR "/data/idioms.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const std::string content = file.readAll().toStdString();
+    csv::Reader reader(content);
+    csv::Row row;
+    std::vector<Entry> entries;
+    reader.Next(row); // the header
+    while (reader.Next(row))
+        if (row.fields.size() == 2)
+            entries.push_back({Cp1250(QString::fromStdString(row.fields[0])),
+                               Cp1250(QString::fromStdString(row.fields[1]))});
+    return entries;
+}
+
+IdiomDictionary& Shared()
+{
+    static IdiomDictionary dictionary;
+    return dictionary;
+}
+} // namespace
+
+class TestSearchOptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void allOptionsOffGiveTodaysRows();
+    void options_data();
+    void options();
+    void missingDictionaryLeavesThePlainRule();
+};
+
+void TestSearchOptions::initTestCase()
+{
+    Shared().Forms().LoadInBackground();
+}
+
+// Every word of every bundled idiom, as written and in lower case, its first three letters, and
+// every two neighbouring words as a phrase, searched for in both modes over the whole bundled
+// dictionary, with its meanings given to the filter as the table gives them.
+void TestSearchOptions::allOptionsOffGiveTodaysRows()
+{
+    const std::vector<Entry> entries = BundledEntries();
+    QVERIFY(entries.size() > 600);
+    std::set<std::string> searches = {"be,", "  kota \t w ", "\xa0", "-"};
+    for (const Entry& entry : entries) {
+        const std::vector<std::string> words = Words(entry.idiom);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            searches.insert(words[i]);
+            searches.insert(text::ToCp1250(text::ToUnicode(words[i]).toLower()).value_or(words[i]));
+            searches.insert(words[i].substr(0, 3));
+            if (i + 1 < words.size())
+                searches.insert(words[i] + ' ' + words[i + 1]);
+        }
+    }
+    IdiomDictionary& dictionary = Shared();
+    int matched = 0;
+    for (const bool wordsMode : {true, false}) {
+        for (const std::string& search : searches) {
+            dictionary.StoreCriteria(search, wordsMode);
+            for (const Entry& entry : entries) {
+                const bool expected = PlainRule(entry.idiom, search, wordsMode);
+                if (dictionary.Matches(entry.idiom, entry.meaning) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 «%2» in «%3»: the plain rule says %4")
+                                         .arg(wordsMode ? "words" : "phrase", text::ToUnicode(search),
+                                              text::ToUnicode(entry.idiom))
+                                         .arg(expected)));
+                matched += expected;
+            }
+        }
+    }
+    QVERIFY(matched > 10000);
+}
+
+void TestSearchOptions::options_data()
+{
+    QTest::addColumn<QString>("idiom");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("wordsMode");
+    QTest::addColumn<QString>("options"); // f: all forms, p: plain letters, m: meanings
+    QTest::addColumn<bool>("matches");
+
+    const QString hands = QStringLiteral("Nie mieć ani rąk, ani nóg");
+    auto row = [](const char* name, const QString& idiom, const QString& search, bool wordsMode,
+                  const char* options, bool matches, const QString& meaning = {}) {
+        QTest::newRow(name) << idiom << meaning << search << wordsMode << QString::fromLatin1(options)
+                            << matches;
+    };
+    // Stems: every form of «ręka» and the irregular forms of verbs and nouns.
+    row("ręka ~ rękę", "Dać sobie rękę uciąć", "ręka", true, "f", true);
+    row("ręka !~ rękę without forms", "Dać sobie rękę uciąć", "ręka", true, "", false);
+    row("ręka ~ ręką", "Jak ręką odjął", "ręka", true, "f", true);
+    row("ręka ~ ręce", "Ręce opadają", "ręka", true, "f", true);
+    row("ręka ~ rąk, next to a comma", hands, "ręka", true, "f", true);
+    row("rąk ~ rękami", "Siedzieć z założonymi rękami", "rąk", true, "f", true);
+    row("wziąć ~ weźmie", "Dać komuś palec, a weźmie całą rękę", "wziąć", true, "f", true);
+    row("pies ~ psa", "Nie dla psa kiełbasa", "pies", true, "f", true);
+    row("oko ~ oczy", "Mieć oczy dookoła głowy", "oko", true, "f", true);
+    row("mieć ~ ma", "Ma muchy w nosie", "mieć", true, "f", true);
+    row("być ~ jest", "Co jest grane", "być", true, "f", true);
+    row("every search word by its forms", "Kupować kota w worku", "worek kot", true, "f", true);
+    row("every search word, or no match", "Kupować kota w worku", "kot pies", true, "f", false);
+    row("unknown words only as they are", "Kwakwa kwaku", "kwaku", true, "f", true);
+    row("unknown words not by their look", "Kwakwa kwaku", "kwakwy", true, "f", false);
+    // Punctuation next to words.
+    row("pies, with its comma", "Ni pies, ni wydra", "pies", true, "f", true);
+    row("pies, plain: the comma belongs to the word", "Ni pies, ni wydra", "pies", true, "", false);
+    row("a search word's own punctuation", "Ni pies, ni wydra", "wydra!", true, "f", true);
+    // Phrase mode with forms.
+    row("phrase by its words' forms", "Kupować kota w worku", "kot w worek", false, "f", true);
+    row("phrase words in their order", "Kupować kota w worku", "worek w kot", false, "f", false);
+    row("phrase words next to one another", "Kupować kota w worku", "kot worek", false, "f", false);
+    row("phrase over punctuation", "Ni pies, ni wydra", "psa ni wydrę", false, "f", true);
+    row("phrase still found inside words", "Kupować kota w worku", "ować ko", false, "f", true);
+    // Text without Polish letters, in both modes.
+    row("glowa ~ Głowa", "Głowa do góry", "glowa", true, "p", true);
+    row("glowa !~ Głowa without the option", "Głowa do góry", "glowa", true, "", false);
+    row("phrase without Polish letters", "Głowa do góry", "owa do gor", false, "p", true);
+    row("phrase with Polish letters typed too", "Głowa do góry", "GŁOWA DO GORY", false, "p", true);
+    row("reka ~ rąk with forms", hands, "reka", true, "fp", true);
+    row("reka !~ rąk without forms", hands, "reka", true, "p", false);
+    row("phrase reka ~ ręce", "Ręce opadają", "reka opada", false, "fp", true);
+    // Meanings.
+    const QString right = QStringLiteral("Prawa ręka");
+    const QString trusted = QStringLiteral("Najbliższy, zaufany współpracownik");
+    row("a word of the meaning", right, "zaufany", true, "m", true, trusted);
+    row("meanings only with the option", right, "zaufany", true, "", false, trusted);
+    row("a phrase of the meaning", right, "zaufany wsp", false, "m", true, trusted);
+    row("the idiom still matches", right, "prawa", true, "m", true, trusted);
+    row("idiom and meaning are not mixed", right, "prawa zaufany", true, "m", false, trusted);
+    row("meaning by its forms", right, "zaufanego najbliższego", true, "fm", true, trusted);
+    row("meaning without Polish letters", right, "wspolpracownik", true, "pm", true, trusted);
+}
+
+void TestSearchOptions::options()
+{
+    QFETCH(QString, idiom);
+    QFETCH(QString, meaning);
+    QFETCH(QString, search);
+    QFETCH(bool, wordsMode);
+    QFETCH(QString, options);
+    QFETCH(bool, matches);
+    IdiomDictionary& dictionary = Shared();
+    if (options.contains('f') && !dictionary.Forms().Load())
+        QSKIP("The Polish dictionary (package hunspell-pl) is not installed");
+    dictionary.StoreCriteria(Cp1250(search), wordsMode,
+                             {options.contains('f'), options.contains('p'), options.contains('m')});
+    QCOMPARE(dictionary.Matches(Cp1250(idiom), Cp1250(meaning)), matches);
+}
+
+void TestSearchOptions::missingDictionaryLeavesThePlainRule()
+{
+    IdiomDictionary dictionary;
+    dictionary.UseFormsDictionary("/nonexistent/xx_XX");
+    QVERIFY(!dictionary.Forms().Installed());
+    QVERIFY(QString::fromStdString(dictionary.Forms().MissingMessage()).contains("hunspell-pl"));
+    dictionary.StoreCriteria("pies", true, {true, false, false});
+    QVERIFY(dictionary.Matches("Pies ogrodnika"));
+    QVERIFY(!dictionary.Matches("Nie dla psa kie\xb3\x62\x61sa"));
+}
+
+QTEST_GUILESS_MAIN(TestSearchOptions)
+#include "TestSearchOptions.moc"
