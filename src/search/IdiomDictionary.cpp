@@ -2,7 +2,7 @@
 
 #include "text/Cp1250.h"
 
-IdiomDictionary::IdiomDictionary(TSession& session) : Wertal(session)
+IdiomDictionary::IdiomDictionary(TSession& session) : Wertal(session), session_(session)
 {
     Wertal.TableName = schema::kTableName;
     Wertal.OnFilterRecord = [this](TTable& dataSet, bool& Accept) { WertalFilterRecord(dataSet, Accept); };
@@ -19,8 +19,30 @@ void IdiomDictionary::StoreCriteria(std::string_view text, bool wordsMode, Searc
         Criteria.SearchPhrase = text::Fold(text::Trim(text));
 }
 
+// Through a table of its own, so that the one the views show keeps its place. Should that
+// fail, the search judges every word as it meets it instead.
+void IdiomDictionary::LearnEveryWord()
+{
+    everyWordLearned_ = true;
+    try {
+        TTable all(session_);
+        all.TableName = Wertal.TableName;
+        all.DatabaseName = Wertal.DatabaseName;
+        TStringField idiom{all, schema::kIdiom.name, schema::kIdiom.size};
+        TStringField meaning{all, schema::kZnaczenie.name, schema::kZnaczenie.size};
+        all.Open();
+        for (all.First(); !all.Eof(); all.Next())
+            matcher_.Learn(idiom.AsString(), meaning.AsString(), *forms_);
+    } catch (...) {
+        return;
+    }
+    matcher_.KnowAllWords(*forms_);
+}
+
 void IdiomDictionary::ShowMatches()
 {
+    if (Criteria.Options.AllForms && !everyWordLearned_ && Wertal.Active() && forms_->Load())
+        LearnEveryWord();
     Wertal.DisableControls();
     try {
         Wertal.SetFiltered(true);
@@ -41,6 +63,7 @@ bool IdiomDictionary::Matches(std::string_view idiom, std::string_view meaning)
 void IdiomDictionary::UseFormsDictionary(std::string dictionary)
 {
     forms_ = std::make_unique<WordForms>(std::move(dictionary));
+    everyWordLearned_ = false;
 }
 
 void IdiomDictionary::WertalFilterRecord(TTable&, bool& Accept)

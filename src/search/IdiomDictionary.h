@@ -32,6 +32,7 @@ public:
     // stays as it was.
     void StoreCriteria(std::string_view text, bool wordsMode, SearchOptions options = {});
     // With the bound controls held back, switches the filter on and moves to the first match.
+    // The first search with word forms first reads every entry once and stems its words.
     void ShowMatches();
     // Whether an entry matches the stored criteria: what the record filter decides. The meaning
     // counts only with the option that asks for it.
@@ -47,6 +48,10 @@ public:
     void WertalCalcFields(TTable& DataSet);
 
 private:
+    void LearnEveryWord();
+
+    TSession& session_;
+    bool everyWordLearned_ = false;
     std::unique_ptr<WordForms> forms_ = std::make_unique<WordForms>();
     IdiomMatcher matcher_;
 };

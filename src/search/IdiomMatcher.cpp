@@ -57,6 +57,17 @@ bool IdiomMatcher::Matches(std::string_view idiom, std::string_view meaning, Sea
     return matches(idiom) || (options.InMeanings && matches(meaning));
 }
 
+void IdiomMatcher::Learn(std::string_view idiom, std::string_view meaning, WordForms& forms)
+{
+    forms_->Learn(idiom, forms);
+    forms_->Learn(meaning, forms);
+}
+
+void IdiomMatcher::KnowAllWords(WordForms& forms)
+{
+    forms_->KnowAllWords(forms);
+}
+
 // The rule of the plain search, for an idiom or a meaning, with the fold that the option asks for.
 bool IdiomMatcher::MatchesText(std::string_view text, SearchCriteria& criteria, bool plainLetters)
 {

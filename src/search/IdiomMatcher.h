@@ -40,6 +40,11 @@ public:
     bool Matches(std::string_view idiom, std::string_view meaning, SearchCriteria& criteria,
                  WordForms& forms);
 
+    // For the word forms: stems the words of an entry of the table, and then tells that every
+    // entry to be judged is one of those.
+    void Learn(std::string_view idiom, std::string_view meaning, WordForms& forms);
+    void KnowAllWords(WordForms& forms);
+
 private:
     bool MatchesText(std::string_view text, SearchCriteria& criteria, bool plainLetters);
     bool IdiomHasWord(const TSlowa& idiomWords, std::string_view word);

@@ -67,6 +67,8 @@ public:
     bool Knows(std::string_view folded);
 
     std::size_t DistinctWords() const { return words_.Size(); }
+    // The folded word of an id.
+    std::string_view Spelling(WordId word) const { return words_.Word(word); }
     std::size_t DistinctStems() const { return stemIds_.size(); }
 
 private:

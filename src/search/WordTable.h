@@ -5,7 +5,6 @@
 // length: most words compare without leaving the slot.
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +14,40 @@ class WordTable
 public:
     static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
 
-    WordTable() : slots_(1024) {}
+    // `slots`: a power of two, what the table starts with.
+    explicit WordTable(std::size_t slots = 1024) : slots_(slots) {}
 
-    std::uint32_t Find(std::string_view word) const
+    // A word's first 16 bytes, zero after its end, and its length.
+    struct Key
     {
-        const Key key = KeyOf(word);
+        std::uint64_t head = 0; // bytes 0 to 7, byte i in bits 8i to 8i+7
+        std::uint64_t tail = 0; // bytes 8 to 15
+        std::uint64_t size = 0;
+
+        // Appends the next byte of the word.
+        void Add(unsigned char byte)
+        {
+            if (size < 8)
+                head |= std::uint64_t{byte} << (8 * size);
+            else if (size < 16)
+                tail |= std::uint64_t{byte} << (8 * (size - 8));
+            ++size;
+        }
+    };
+
+    static Key KeyOf(std::string_view word)
+    {
+        Key key;
+        for (char c : word)
+            key.Add(static_cast<unsigned char>(c));
+        return key;
+    }
+
+    std::uint32_t Find(std::string_view word) const { return Find(word, KeyOf(word)); }
+
+    // With the word's key made beforehand.
+    std::uint32_t Find(std::string_view word, const Key& key) const
+    {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = HashOf(key, word) & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
@@ -37,28 +65,11 @@ public:
     std::size_t Size() const { return words_.size(); }
 
 private:
-    struct Key
-    {
-        std::uint64_t head = 0; // bytes 0 to 7, zero after the word's end
-        std::uint64_t tail = 0; // bytes 8 to 15
-        std::uint64_t size = 0;
-    };
     struct Slot
     {
         Key key;
         std::uint32_t id = kAbsent;
     };
-
-    static Key KeyOf(std::string_view word)
-    {
-        char bytes[16] = {};
-        std::memcpy(bytes, word.data(), word.size() < 16 ? word.size() : 16);
-        Key key;
-        std::memcpy(&key.head, bytes, 8);
-        std::memcpy(&key.tail, bytes + 8, 8);
-        key.size = word.size();
-        return key;
-    }
 
     static std::uint64_t HashOf(const Key& key, std::string_view word)
     {

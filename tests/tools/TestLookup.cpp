@@ -95,6 +95,13 @@ void TestLookup::search_data()
         << QByteArray("Kupowa\xc4\x87 kota w worku\tKupowa\xc4\x87 co\xc5\x9b bez sprawdzenia\n"
                       "Kot\\\\pies\ttab\\there\\nline\nKot w butach\tBajka\n")
         << QByteArray();
+    QTest::newRow("phrase by its words' forms")
+        << table + QStringList{"--forms", "--phrase", "kot w worek"} << 0
+        << QByteArray("Kupowa\xc4\x87 kota w worku\tKupowa\xc4\x87 co\xc5\x9b bez sprawdzenia\n")
+        << QByteArray();
+    QTest::newRow("forms of words the table lacks")
+        << table + QStringList{"--forms", "psa"} << 0 << QByteArray("Kot\\\\pies\ttab\\there\\nline\n")
+        << QByteArray();
     QTest::newRow("without Polish letters")
         << table + QStringList{"--ignore-diacritics", "--phrase", "kupowac"} << 0
         << QByteArray("Kupowa\xc4\x87 kota w worku\tKupowa\xc4\x87 co\xc5\x9b "

@@ -1,0 +1,123 @@
+// wertal-bench-options DIR REPEATS: times the search options on a table that
+// `wertal-bench generate` made, and prints the figures as Markdown. bench/options.sh runs it.
+//
+// Each pass is the search command (ShowMatches) for a word that no entry holds, which reads the
+// whole table through the record filter, first with no option, then with each option and with
+// all of them. The first search with word forms pays for loading the dictionary and for reading
+// every entry once to stem its words; the passes after it are timed.
+
+#include "Workload.h"
+#include "data/TSession.h"
+#include "search/IdiomDictionary.h"
+#include "text/QtCp1250.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Resident memory of the process now, in bytes.
+double ResidentMemory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    return 0;
+}
+
+struct Pass
+{
+    const char* name;
+    bool wordsMode;
+    SearchOptions options;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wertal-bench-options DIR REPEATS\n");
+        return 2;
+    }
+    const bench::Files files{argv[1]};
+    const int repeats = std::stoi(argv[2]);
+    const std::string absent = *text::ToCp1250(QString::fromUtf8(bench::kAbsent));
+
+    Session.AddPassword(bench::kPassword);
+    IdiomDictionary dictionary;
+    dictionary.Wertal.DatabaseName = files.dir.string();
+    dictionary.Wertal.Open();
+    auto pass = [&](bool wordsMode, SearchOptions options) {
+        dictionary.StoreCriteria(absent, wordsMode, options);
+        const Clock::time_point start = Clock::now();
+        dictionary.ShowMatches();
+        return Seconds(start);
+    };
+
+    pass(true, {});
+    const double before = ResidentMemory();
+    const Clock::time_point loading = Clock::now();
+    if (!dictionary.Forms().Load()) {
+        std::fprintf(stderr, "%s\n", dictionary.Forms().MissingMessage().c_str());
+        return 1;
+    }
+    const double loadWait = Seconds(loading);
+    const double first = pass(true, {true, true, true});
+    const double after = ResidentMemory();
+
+    const std::vector<Pass> passes = {
+        {"words, no option", true, {}},
+        {"words, all forms", true, {true, false, false}},
+        {"words, without Polish letters", true, {false, true, false}},
+        {"words, in meanings", true, {false, false, true}},
+        {"words, all options", true, {true, true, true}},
+        {"phrase, no option", false, {}},
+        {"phrase, all options", false, {true, true, true}},
+    };
+    std::vector<double> medians;
+    for (const Pass& p : passes) {
+        std::vector<double> seconds;
+        for (int i = 0; i < repeats; ++i)
+            seconds.push_back(pass(p.wordsMode, p.options));
+        medians.push_back(Median(seconds));
+    }
+
+    std::printf("Search options on %s entries, «%s» (in no entry), median of %d passes\n\n",
+                files.dir.filename().c_str(), bench::kAbsent, repeats);
+    std::printf("| Pass | ms | ÷ words, no option |\n|---|---:|---:|\n");
+    for (std::size_t i = 0; i < passes.size(); ++i)
+        std::printf("| %s | %.1f | %.2f |\n", passes[i].name, medians[i] * 1000, medians[i] / medians[0]);
+    std::printf("\n| Word forms | |\n|---|---:|\n");
+    std::printf("| Dictionary loaded in (on its own thread) | %.0f ms |\n",
+                dictionary.Forms().LoadSeconds() * 1000);
+    std::printf(
+        "| First search with all options (reads every entry once, stems every distinct word) | %.0f ms |\n",
+        first * 1000);
+    std::printf("| Distinct words of the table stemmed | %zu |\n", dictionary.Forms().DistinctWords());
+    std::printf("| Distinct base forms | %zu |\n", dictionary.Forms().DistinctStems());
+    std::printf("| Resident memory before the load, after the first search | %.1f MiB, %.1f MiB |\n",
+                before / 1048576, after / 1048576);
+    std::printf("| Waited for the load | %.0f ms |\n", loadWait * 1000);
+    return 0;
+}
