@@ -37,6 +37,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Projekt Wertal <wertal@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The option "Wszystkie formy wyrazów" needs the Polish word-form dictionary; without it the
+# option is greyed out and everything else works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hunspell-pl)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Listed as a conffile, the system-wide setting keeps an administrator's changes across upgrades.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/debian/conffiles
