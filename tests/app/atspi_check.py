@@ -293,6 +293,20 @@ def main():
         wait_for(lambda: find(app(), Atspi.Role.ALERT, "Uwaga") is None and find(app(), Atspi.Role.DIALOG, "Uwaga")
                  is None, "the warning box to close")
 
+        options = find(frame, Atspi.Role.MENU, "Opcje") or find(frame, Atspi.Role.MENU_ITEM, "Opcje")
+        check(options is not None, 'a menu "Opcje"')
+        items = [node for node in descendants(options)
+                 if node.get_role() in (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)]
+        names = [node.get_name() for node in items]
+        print("menu Opcje reads:", names)
+        check(names == ["Wszystkie formy wyrazów", "Bez polskich znaków", "Szukaj także w znaczeniach"],
+              "the options read out by their names")
+        checked = lambda node: node.get_state_set().contains(Atspi.StateType.CHECKED)
+        check(not any(checked(node) for node in items), "the options read out as not checked at first")
+        Atspi.Action.do_action(items[2], 0)
+        wait_for(lambda: checked(items[2]), "the option read out as checked once chosen")
+        check(checked(items[2]), '"Szukaj także w znaczeniach" reads out as checked once chosen')
+
         about = find(frame, Atspi.Role.MENU_ITEM, "O programie")
         check(about is not None, 'a menu item "O programie"')
         # A click, not the item's action: the box is modal, and the action's reply would wait for it.
