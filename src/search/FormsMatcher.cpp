@@ -92,9 +92,9 @@ void FormsMatcher::Learn(std::string_view text, WordForms& forms)
     });
 }
 
-void FormsMatcher::KnowAllWords(WordForms& forms)
+void FormsMatcher::KnowAllWords(const WordForms* forms)
 {
-    allKnown_ = &forms;
+    allKnown_ = forms;
 }
 
 void FormsMatcher::WorkOutBits(WordForms::WordId id, Bits* bits) const

@@ -31,8 +31,9 @@ public:
 
     // Stems the words of a text of the table that are new. Needs the forms loaded.
     void Learn(std::string_view text, WordForms& forms);
-    // Every text judged from now on is one whose words `forms` knows, all learned.
-    void KnowAllWords(WordForms& forms);
+    // Every text judged from now on is one whose words `forms` knows, all learned; none is
+    // when `forms` is null.
+    void KnowAllWords(const WordForms* forms);
 
 private:
     using Bits = std::uint64_t;
@@ -59,8 +60,8 @@ private:
     std::vector<std::string> words_;
     std::string phrase_;
     bool usable_ = false;
-    WordForms* allKnown_ = nullptr; // the forms that know every word of the texts judged
-    bool knowsAll_ = false;         // the criteria were worked out with every word known
+    const WordForms* allKnown_ = nullptr; // the forms that know every word of the texts judged
+    bool knowsAll_ = false;               // the criteria were worked out with every word known
 
     // One target per distinct search word (words mode) or per word of the phrase, in order.
     std::vector<std::vector<WordForms::StemId>> targets_;

@@ -36,7 +36,7 @@ void IdiomDictionary::LearnEveryWord()
     } catch (...) {
         return;
     }
-    matcher_.KnowAllWords(*forms_);
+    matcher_.KnowAllWords(forms_.get());
 }
 
 void IdiomDictionary::ShowMatches()
@@ -62,6 +62,7 @@ bool IdiomDictionary::Matches(std::string_view idiom, std::string_view meaning)
 
 void IdiomDictionary::UseFormsDictionary(std::string dictionary)
 {
+    matcher_.KnowAllWords(nullptr);
     forms_ = std::make_unique<WordForms>(std::move(dictionary));
     everyWordLearned_ = false;
 }

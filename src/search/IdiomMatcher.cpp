@@ -63,7 +63,7 @@ void IdiomMatcher::Learn(std::string_view idiom, std::string_view meaning, WordF
     forms_->Learn(meaning, forms);
 }
 
-void IdiomMatcher::KnowAllWords(WordForms& forms)
+void IdiomMatcher::KnowAllWords(const WordForms* forms)
 {
     forms_->KnowAllWords(forms);
 }

@@ -41,9 +41,9 @@ public:
                  WordForms& forms);
 
     // For the word forms: stems the words of an entry of the table, and then tells that every
-    // entry to be judged is one of those.
+    // entry to be judged is one of those (or, with null, no longer).
     void Learn(std::string_view idiom, std::string_view meaning, WordForms& forms);
-    void KnowAllWords(WordForms& forms);
+    void KnowAllWords(const WordForms* forms);
 
 private:
     bool MatchesText(std::string_view text, SearchCriteria& criteria, bool plainLetters);
