@@ -1,5 +1,6 @@
 // Checks the text layer and the matching rule against naive references, written here from
-// their definitions: trim, fold, the word split and both search modes.
+// their definitions: trim, fold, the word split and both search modes; and that two of the
+// search options only ever add to what the rule finds.
 
 #include "search/IdiomDictionary.h"
 #include "text/Cp1250.h"
@@ -143,5 +144,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     dictionary.StoreCriteria(search, false);
     Check(dictionary.Matches(idiom) == NaivePhraseMatch(idiom, search));
+
+    // Polish letters as plain ones, and the meanings, only ever add entries; a meaning matches
+    // as the same text would as an idiom.
+    for (const bool wordsMode : {true, false}) {
+        dictionary.StoreCriteria(search, wordsMode);
+        const bool plain = dictionary.Matches(idiom);
+        dictionary.StoreCriteria(search, wordsMode, {false, true, false});
+        Check(!plain || dictionary.Matches(idiom));
+        dictionary.StoreCriteria(search, wordsMode, {false, false, true});
+        Check(dictionary.Matches(idiom, "") == (plain || dictionary.Matches("")));
+        Check(dictionary.Matches("", idiom) == (plain || dictionary.Matches("")));
+    }
     return 0;
 }
