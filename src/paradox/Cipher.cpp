@@ -126,6 +126,16 @@ std::uint8_t Byte(std::uint32_t value, int index)
 
 } // namespace
 
+ByteDecryptor::ByteDecryptor(std::uint32_t key)
+{
+    for (std::size_t x = 0; x < 256; ++x) {
+        permute_[x] = kC[x];
+        xorA_[x] = kA2[x + Byte(key, 0)];
+        xorB_[x] = kB2[x + Byte(key, 1)];
+    }
+    xorC_ = kC2;
+}
+
 void DecryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
 {
     BlockPlan(a, b, d).Decrypt(chunk, c);

@@ -1,85 +1,22 @@
 #include "Table.h"
 
+#include "Buffer.h"
 #include "Bytes.h"
 #include "Cipher.h"
 #include "Error.h"
 #include "Layout.h"
+#include "TableBytes.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace paradox {
 
 namespace {
 
-// No genuine table can be larger: 65535 blocks of 32 KiB after a header of at most 64 KiB.
-constexpr std::uint64_t kMaxFileSize = 0xFFFFull + 0xFFFFull * 32 * 1024;
-
-std::string Quoted(const std::filesystem::path& path)
-{
-    return "\"" + path.string() + "\"";
-}
-
-// Closes the descriptor on every way out.
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Read-only and without any lock, so that other programs keep full use of the file. Opened
-// without blocking: a named pipe would otherwise hold the open until some writer came, and
-// is refused below like any other file that is not a regular one.
-Buffer ReadFile(const std::filesystem::path& path)
-{
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
-            throw Error("table file " + Quoted(path) + " does not exist");
-        throw Error("cannot open " + Quoted(path) + ": " + std::strerror(errno));
-    }
-    struct stat info
-    {
-    };
-    if (::fstat(fd.get(), &info) != 0)
-        throw Error("cannot read " + Quoted(path) + ": " + std::strerror(errno));
-    if (!S_ISREG(info.st_mode))
-        throw Error(Quoted(path) + " is not a regular file");
-    if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize)
-        throw Error(Quoted(path) + " is too large to be a Paradox table");
-
-    Buffer bytes;
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Error("cannot read " + Quoted(path) + ": " + std::strerror(errno));
-        }
-        if (got == 0)
-            break; // the file shrank meanwhile; what was read is validated like any other
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return bytes;
-}
+// Records added to the kept column at a time: enough that the guard around reading the file
+// costs nothing per record, few enough that a search that stops early reads little beyond.
+constexpr std::uint32_t kColumnBatch = 4096;
 
 unsigned char AsciiUpper(unsigned char c)
 {
@@ -93,18 +30,59 @@ bool SameName(std::string_view a, std::string_view b)
            });
 }
 
+Header ReadHeader(const TableBytes& bytes)
+{
+    // The header's size is a 16-bit number: it lies within the first 64 KiB.
+    std::vector<std::uint8_t> start(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), 0x10000)));
+    start.resize(bytes.Copy(0, start.size(), start.data()));
+    return ParseHeader(start);
+}
+
 } // namespace
 
-Table::Table(const std::filesystem::path& path) : Table(ReadFile(path)) {}
+// The first field that a scan reads, one record after the other, kept dense: the bytes of every
+// record up to its padding, end to end. Its room is reserved for the widest values at once, and
+// the system gives memory only to what is written.
+struct Table::Column
+{
+    explicit Column(int field, std::size_t room, std::uint32_t records) : field(field), room(room)
+    {
+        bytes = BufferAllocator().allocate(room);
+        ends.reserve(records);
+    }
+    ~Column() { BufferAllocator().deallocate(bytes, room); }
+    Column(const Column&) = delete;
+    Column& operator=(const Column&) = delete;
 
-Table::Table(std::vector<std::uint8_t> bytes) : Table(Buffer(bytes.begin(), bytes.end())) {}
+    std::string_view Value(std::uint32_t record) const
+    {
+        const std::uint32_t start = record == 0 ? 0 : ends[record - 1];
+        return {reinterpret_cast<const char*>(bytes) + start, ends[record] - start};
+    }
 
-Table::Table(Buffer bytes) : bytes_(std::move(bytes)), header_(ParseHeader(bytes_))
+    int field;
+    std::size_t room;
+    std::uint8_t* bytes;
+    std::vector<std::uint32_t> ends; // where each record's bytes end, for the records so far
+};
+
+Table::Table(const std::filesystem::path& path) : Table(std::make_unique<TableBytes>(path)) {}
+
+Table::Table(std::vector<std::uint8_t> bytes) : Table(std::make_unique<TableBytes>(std::move(bytes))) {}
+
+Table::Table(std::unique_ptr<TableBytes> bytes)
+    : bytes_(std::move(bytes)), header_(ReadHeader(*bytes_)), decryptor_(header_.encryptionKey)
 {
     recode_ = text::RecodeToCp1250(header_.codePage);
     // Block numbers are 16-bit: anything after block 65535 cannot be reached.
-    wholeBlocks_ = std::min<std::size_t>((bytes_.size() - header_.headerSize) / header_.blockSize, 0xFFFF);
+    wholeBlocks_ = static_cast<std::size_t>(
+        std::min<std::uint64_t>((bytes_->size() - header_.headerSize) / header_.blockSize, 0xFFFF));
+    fieldBytes_.resize(header_.fields.size());
 }
+
+Table::Table(Table&&) noexcept = default;
+Table& Table::operator=(Table&&) noexcept = default;
+Table::~Table() = default;
 
 bool Table::Accepts(std::string_view password) const
 {
@@ -117,42 +95,37 @@ void Table::Unlock(std::string_view password)
         throw Error("wrong password");
     if (unlocked_)
         return;
-    if (encrypted() && !decrypted_) {
-        DecryptBlocks();
-        decrypted_ = true;
-    }
-    WalkChain();
+    bytes_->Guarded([this] { WalkChain(); });
     unlocked_ = true;
-}
-
-void Table::DecryptBlocks()
-{
-    std::uint8_t* block = bytes_.data() + header_.headerSize;
-    for (std::size_t n = 1; n <= wholeBlocks_; ++n, block += header_.blockSize)
-        DecryptBlock(block, header_.blockSize, header_.encryptionKey, static_cast<std::uint32_t>(n));
 }
 
 void Table::WalkChain()
 {
-    const bytes::Reader file(bytes_, "file");
     const std::size_t recordSize = header_.recordSize;
     const std::size_t perBlock = (header_.blockSize - layout::kBlockHeaderSize) / recordSize;
-    std::vector<std::uint32_t> starts;
-    starts.reserve(std::min<std::size_t>(header_.recordCount, wholeBlocks_ * perBlock));
+    std::vector<ChainBlock> chain;
+    std::uint64_t records = 0;
     std::vector<bool> visited(wholeBlocks_ + 1);
+    std::uint8_t plain[layout::kBlockHeaderSize];
 
     for (std::size_t n = header_.firstBlock; n != 0;) {
-        const std::size_t start = header_.headerSize + (n - 1) * header_.blockSize;
+        const std::uint64_t start =
+            header_.headerSize + static_cast<std::uint64_t>(n - 1) * header_.blockSize;
         const auto name = [n] { return "block " + std::to_string(n); };
         if (n > wholeBlocks_)
-            throw Error(name() + (start < bytes_.size() ? " is cut short by the end of the file"
-                                                        : " lies past the end of the file"));
+            throw Error(name() + (start < bytes_->size() ? " is cut short by the end of the file"
+                                                         : " lies past the end of the file"));
         if (visited[n])
             throw Error("block chain loops at " + name());
         visited[n] = true;
 
-        const std::uint16_t next = file.U16(start);
-        const std::int16_t lastOffset = file.I16(start + 4);
+        const std::uint8_t* block = bytes_->Window(start, kChunkSize).data();
+        decryptor_.SetBlock(static_cast<std::uint32_t>(n));
+        for (std::size_t i = 0; i < layout::kBlockHeaderSize; ++i)
+            plain[i] = encrypted() ? decryptor_.At(block, i) : block[i];
+        const bytes::Reader blockHeader(plain, "block header");
+        const std::uint16_t next = blockHeader.U16(0);
+        const std::int16_t lastOffset = blockHeader.I16(4);
         if (lastOffset >= 0) { // negative: an empty block
             const auto last = static_cast<std::size_t>(lastOffset);
             if (last % recordSize != 0)
@@ -161,16 +134,57 @@ void Table::WalkChain()
             if (last / recordSize >= perBlock)
                 throw Error(name() + ": last record offset " + std::to_string(last) +
                             " lies past the block's end");
-            for (std::size_t at = start + layout::kBlockHeaderSize;
-                 at <= start + layout::kBlockHeaderSize + last; at += recordSize)
-                starts.push_back(static_cast<std::uint32_t>(at));
+            chain.push_back({start, static_cast<std::uint32_t>(records), static_cast<std::uint32_t>(n)});
+            records += last / recordSize + 1;
         }
         n = next;
     }
-    if (starts.size() != header_.recordCount)
+    if (records != header_.recordCount)
         throw Error("record count " + std::to_string(header_.recordCount) +
-                    " in the header does not match the blocks, which hold " + std::to_string(starts.size()));
-    recordStarts_ = std::move(starts);
+                    " in the header does not match the blocks, which hold " + std::to_string(records));
+    chain_ = std::move(chain);
+    recordCount_ = static_cast<std::uint32_t>(records);
+}
+
+std::size_t Table::ChainIndex(std::uint32_t record) const
+{
+    const auto holds = [this, record](std::size_t i) {
+        return i < chain_.size() && chain_[i].firstRecord <= record &&
+               (i + 1 == chain_.size() || record < chain_[i + 1].firstRecord);
+    };
+    // Reads go through the records in order, forward or back, far more often than they jump.
+    for (const std::size_t guess : {lastChainIndex_, lastChainIndex_ + 1, lastChainIndex_ - 1})
+        if (holds(guess))
+            return lastChainIndex_ = guess;
+    const auto after =
+        std::upper_bound(chain_.begin(), chain_.end(), record,
+                         [](std::uint32_t r, const ChainBlock& b) { return r < b.firstRecord; });
+    return lastChainIndex_ = static_cast<std::size_t>(after - chain_.begin()) - 1;
+}
+
+std::size_t Table::Decrypt(std::size_t chainIndex, std::uint32_t record, const FieldDescriptor& f,
+                           char* out) const
+{
+    const ChainBlock& block = chain_[chainIndex];
+    const std::size_t at =
+        layout::kBlockHeaderSize + std::size_t{record - block.firstRecord} * header_.recordSize + f.offset;
+    const std::uint8_t* data = bytes_->Window(block.offset, header_.blockSize).data();
+    if (!encrypted()) {
+        const void* nul = std::memchr(data + at, 0, f.width);
+        const std::size_t n =
+            nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - (data + at)) : f.width;
+        std::memcpy(out, data + at, n);
+        return n;
+    }
+    decryptor_.SetBlock(block.number);
+    std::size_t n = 0;
+    for (; n < f.width; ++n) {
+        const std::uint8_t c = decryptor_.At(data, at + n);
+        if (c == 0)
+            break;
+        out[n] = static_cast<char>(c);
+    }
+    return n;
 }
 
 int Table::FieldIndex(std::string_view name) const
@@ -213,11 +227,47 @@ const FieldDescriptor& Table::AlphaField(int field) const
 std::string_view Table::AlphaBytes(std::uint32_t record, int field) const
 {
     const FieldDescriptor& f = AlphaField(field);
-    if (record >= recordStarts_.size())
-        ThrowNoRecord(record, recordStarts_.size());
-    const char* value = reinterpret_cast<const char*>(bytes_.data()) + recordStarts_[record] + f.offset;
-    const void* nul = std::memchr(value, 0, f.width);
-    return {value, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - value) : f.width};
+    if (record >= recordCount_)
+        ThrowNoRecord(record, recordCount_);
+    if (column_ && column_->field == field && record < column_->ends.size())
+        return column_->Value(record);
+    std::string& out = fieldBytes_[static_cast<std::size_t>(field)];
+    out.resize(f.width);
+    std::size_t n = 0;
+    bytes_->Guarded([&] { n = Decrypt(ChainIndex(record), record, f, out.data()); });
+    return {out.data(), n};
+}
+
+std::string_view Table::ScanAlpha(std::uint32_t record, int field) const
+{
+    if (!column_ && record == 0 && recordCount_ > 0) {
+        const FieldDescriptor& f = AlphaField(field);
+        column_ = std::make_unique<Column>(field, std::size_t{recordCount_} * f.width, recordCount_);
+    }
+    if (column_ && column_->field == field && record == column_->ends.size() && record < recordCount_)
+        ExtendColumn();
+    return AlphaBytes(record, field);
+}
+
+void Table::ExtendColumn() const
+{
+    Column& column = *column_;
+    const FieldDescriptor& f = header_.fields[static_cast<std::size_t>(column.field)];
+    // A read cut off by the file's end leaves whole records in the column, so the next one
+    // starts where it stopped: `ends` grows only after a record's bytes are in.
+    bytes_->Guarded([&] {
+        const std::size_t target = std::min<std::size_t>(column.ends.size() + kColumnBatch, recordCount_);
+        std::uint32_t used = column.ends.empty() ? 0 : column.ends.back();
+        auto r = static_cast<std::uint32_t>(column.ends.size());
+        for (std::size_t b = ChainIndex(r); r < target; ++b) {
+            const std::uint32_t end = b + 1 < chain_.size() ? chain_[b + 1].firstRecord : recordCount_;
+            for (; r < end; ++r) {
+                used += static_cast<std::uint32_t>(
+                    Decrypt(b, r, f, reinterpret_cast<char*>(column.bytes) + used));
+                column.ends.push_back(used);
+            }
+        }
+    });
 }
 
 // Flattened: the window's search calls this for every record it reads.

@@ -1,0 +1,192 @@
+#include "TableBytes.h"
+
+#include "Error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace paradox {
+
+namespace {
+
+// No genuine table can be larger: 65535 blocks of 32 KiB after a header of at most 64 KiB.
+constexpr std::uint64_t kMaxFileSize = 0xFFFFull + 0xFFFFull * 32 * 1024;
+
+// Large enough that mapping costs little per byte read, small enough to stay a small part of
+// the process's memory. A multiple of every page size.
+constexpr std::uint64_t kWindowBytes = std::uint64_t{2} << 20;
+
+std::string Quoted(const std::filesystem::path& path)
+{
+    return "\"" + path.string() + "\"";
+}
+
+// The window that the current thread reads under a guard, and where to go when it faults.
+struct Guard
+{
+    sigjmp_buf jump;
+    std::uint8_t* const* map;
+    const std::size_t* length;
+};
+thread_local Guard* activeGuard = nullptr;
+struct sigaction previousAction;
+
+void OnBusError(int signal, siginfo_t* info, void* context)
+{
+    const Guard* guard = activeGuard;
+    if (guard && *guard->map) {
+        const auto* address = static_cast<const std::uint8_t*>(info->si_addr);
+        if (address >= *guard->map && address < *guard->map + *guard->length)
+            siglongjmp(activeGuard->jump, 1);
+    }
+    // Not a window of ours: the fault goes where it went before.
+    if (previousAction.sa_flags & SA_SIGINFO) {
+        previousAction.sa_sigaction(signal, info, context);
+    } else if (previousAction.sa_handler == SIG_DFL) {
+        ::signal(SIGBUS, SIG_DFL); // the faulting access runs again and ends the process as usual
+    } else if (previousAction.sa_handler != SIG_IGN) {
+        previousAction.sa_handler(signal);
+    }
+}
+
+void InstallBusErrorHandler()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        struct sigaction action
+        {
+        };
+        action.sa_sigaction = &OnBusError;
+        // Not blocked while handled: the handler leaves by a jump that restores no signal mask.
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGBUS, &action, &previousAction);
+    });
+}
+
+} // namespace
+
+// Read-only and without any lock, so that other programs keep full use of the file. Opened
+// without blocking: a named pipe would otherwise hold the open until some writer came, and
+// is refused below like any other file that is not a regular one.
+TableBytes::TableBytes(const std::filesystem::path& path)
+    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+{
+    if (fd_ < 0) {
+        if (errno == ENOENT)
+            throw Error("table file " + Quoted(path) + " does not exist");
+        throw Error("cannot open " + Quoted(path) + ": " + std::strerror(errno));
+    }
+    try {
+        struct stat info
+        {
+        };
+        if (::fstat(fd_, &info) != 0)
+            throw Error("cannot read " + Quoted(path) + ": " + std::strerror(errno));
+        if (!S_ISREG(info.st_mode))
+            throw Error(Quoted(path) + " is not a regular file");
+        if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize)
+            throw Error(Quoted(path) + " is too large to be a Paradox table");
+        size_ = static_cast<std::uint64_t>(info.st_size);
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+TableBytes::TableBytes(std::vector<std::uint8_t> bytes) : size_(bytes.size()), memory_(std::move(bytes)) {}
+
+TableBytes::~TableBytes()
+{
+    Unmap();
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void TableBytes::Unmap()
+{
+    if (map_)
+        ::munmap(map_, mapLength_);
+    map_ = nullptr;
+    mapLength_ = 0;
+}
+
+std::size_t TableBytes::Copy(std::uint64_t offset, std::size_t count, std::uint8_t* out) const
+{
+    if (offset >= size_)
+        return 0;
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset));
+    if (fd_ < 0) {
+        std::memcpy(out, memory_.data() + offset, count);
+        return count;
+    }
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(std::string("cannot read the table file: ") + std::strerror(errno));
+        }
+        if (got == 0)
+            break; // the file shrank meanwhile; what was read is validated like any other
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+std::span<const std::uint8_t> TableBytes::Window(std::uint64_t offset, std::size_t count)
+{
+    if (offset >= size_)
+        return {};
+    if (fd_ < 0)
+        return std::span<const std::uint8_t>(memory_).subspan(static_cast<std::size_t>(offset));
+    const std::uint64_t end = std::min<std::uint64_t>(size_, offset + count);
+    if (!map_ || offset < mapOffset_ || end > mapOffset_ + mapLength_) {
+        Unmap();
+        const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+        const std::uint64_t start = offset & ~(kWindowBytes - 1);
+        const std::uint64_t stop =
+            std::min<std::uint64_t>(size_, std::max(start + kWindowBytes, (end + page - 1) & ~(page - 1)));
+        void* map = ::mmap(nullptr, static_cast<std::size_t>(stop - start), PROT_READ, MAP_SHARED, fd_,
+                           static_cast<off_t>(start));
+        if (map == MAP_FAILED)
+            throw Error(std::string("cannot map the table file: ") + std::strerror(errno));
+        map_ = static_cast<std::uint8_t*>(map);
+        mapOffset_ = start;
+        mapLength_ = static_cast<std::size_t>(stop - start);
+    }
+    return {map_ + (offset - mapOffset_), static_cast<std::size_t>(mapOffset_ + mapLength_ - offset)};
+}
+
+void TableBytes::RunGuarded(void (*call)(void*), void* read)
+{
+    InstallBusErrorHandler();
+    Guard guard{};
+    guard.map = &map_;
+    guard.length = &mapLength_;
+    Guard* const outer = activeGuard;
+    if (sigsetjmp(guard.jump, 0) != 0) {
+        activeGuard = outer;
+        throw Error("the table file was cut short while it was being read");
+    }
+    activeGuard = &guard;
+    try {
+        call(read);
+    } catch (...) {
+        activeGuard = outer;
+        throw;
+    }
+    activeGuard = outer;
+}
+
+} // namespace paradox

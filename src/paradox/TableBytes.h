@@ -1,0 +1,59 @@
+#pragma once
+
+// The bytes of a table file, seen through a window. A file is mapped read-only, a few MiB at a
+// time, so that a search over a large table neither copies it nor keeps it resident; the file
+// is never written or locked. Bytes given to the constructor for memory (tests, fuzzing) are
+// one window of their own.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace paradox {
+
+class TableBytes
+{
+public:
+    // Opens a regular file shared and read-only; throws paradox::Error.
+    explicit TableBytes(const std::filesystem::path& path);
+    explicit TableBytes(std::vector<std::uint8_t> bytes);
+    ~TableBytes();
+    TableBytes(const TableBytes&) = delete;
+    TableBytes& operator=(const TableBytes&) = delete;
+
+    // The file's size when it was opened.
+    std::uint64_t size() const { return size_; }
+
+    // Copies up to `count` bytes from `offset` into `out`, fewer when the file ends first.
+    std::size_t Copy(std::uint64_t offset, std::size_t count, std::uint8_t* out) const;
+
+    // The bytes from `offset` on: at least `count` of them unless the file ends first, often
+    // more. Valid until the next call; read them only inside Guarded().
+    std::span<const std::uint8_t> Window(std::uint64_t offset, std::size_t count);
+
+    // Runs `read`, which may read windows. A file that another program cuts short while it is
+    // mapped faults on the lost pages; that ends `read` with paradox::Error instead of ending the
+    // process. `read` must not own anything that needs destroying when it is cut off.
+    template <class Read> void Guarded(Read&& read)
+    {
+        if (fd_ < 0)
+            read();
+        else
+            RunGuarded(&Call<Read>, &read);
+    }
+
+private:
+    template <class Read> static void Call(void* read) { (*static_cast<Read*>(read))(); }
+    void RunGuarded(void (*call)(void*), void* read);
+    void Unmap();
+
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    std::vector<std::uint8_t> memory_; // the bytes of a table given in memory
+    std::uint8_t* map_ = nullptr;      // the mapped window of a file
+    std::uint64_t mapOffset_ = 0;
+    std::size_t mapLength_ = 0;
+};
+
+} // namespace paradox
