@@ -81,20 +81,30 @@ TTable::RecordBuffer* TTable::ActiveBuffer() const
 
 std::string_view TTable::ReadField(const TStringField& field)
 {
+    if (!override_)
+        Settled();
     RecordBuffer* buffer = ActiveBuffer();
     if (!active_ || !buffer)
         return {};
     const int i = field.Index();
-    if (field.Calculated())
+    if (field.Calculated() || buffer->loadedIn[i] == buffer->read)
         return buffer->values[i];
-    // Text already in Windows-1250 is read in place; other code pages are converted once per read.
-    if (passThrough_)
-        return engine_->AlphaBytes(static_cast<std::uint32_t>(buffer->position), engineFields_[i]);
-    if (buffer->loadedIn[i] != buffer->read) {
-        engine_->ReadAlpha(static_cast<std::uint32_t>(buffer->position), engineFields_[i], buffer->values[i]);
-        buffer->loadedIn[i] = buffer->read;
-    }
-    return buffer->values[i];
+    const auto record = static_cast<std::uint32_t>(buffer->position);
+    // The filter reads its fields of every record in table order: the engine keeps them at hand
+    // for the next search.
+    const std::string_view stored = filtering_ ? engine_->ScanAlpha(record, engineFields_[i])
+                                               : engine_->AlphaBytes(record, engineFields_[i]);
+    // The record under test is read in place when its text needs no conversion. Held records
+    // keep a copy: the engine's bytes last only until it reads the same field again.
+    if (passThrough_ && buffer == scratch_.get())
+        return stored;
+    std::string& value = buffer->values[i];
+    value.assign(stored);
+    if (recode_)
+        for (char& c : value)
+            c = static_cast<char>((*recode_)[static_cast<unsigned char>(c)]);
+    buffer->loadedIn[i] = buffer->read;
+    return value;
 }
 
 void TTable::WriteField(const TStringField& field, std::string_view value)
@@ -152,6 +162,7 @@ void TTable::OpenEngine()
         table->Unlock({});
     }
     passThrough_ = text::IsPassThrough(table->header().codePage);
+    recode_ = text::RecodeToCp1250(table->header().codePage);
     engine_ = std::move(table);
 }
 
@@ -184,8 +195,23 @@ void TTable::SetFiltered(bool filtered)
     filtered_ = filtered;
     if (!active_)
         return;
+    if (disableCount_ > 0 || sources_.empty()) {
+        movePending_ = true;
+        return;
+    }
     ReadFromStart();
     Notify(TDataEvent::DataSetChanged);
+}
+
+const TTable& TTable::Settled() const
+{
+    if (movePending_) {
+        // Only the position that the table reports changes: the move was due already.
+        auto& table = const_cast<TTable&>(*this);
+        table.movePending_ = false;
+        table.ReadFromStart();
+    }
+    return *this;
 }
 
 void TTable::DisableControls()
@@ -197,8 +223,10 @@ void TTable::EnableControls()
 {
     if (disableCount_ == 0)
         return;
-    if (--disableCount_ == 0 && active_)
+    if (--disableCount_ == 0 && active_) {
+        Settled();
         Notify(TDataEvent::DataSetChanged);
+    }
 }
 
 void TTable::CheckActive() const
@@ -210,6 +238,7 @@ void TTable::CheckActive() const
 void TTable::First()
 {
     CheckActive();
+    movePending_ = false;
     ReadFromStart();
     Notify(TDataEvent::DataSetChanged);
 }
@@ -217,6 +246,7 @@ void TTable::First()
 void TTable::Last()
 {
     CheckActive();
+    movePending_ = false;
     bufferCount_ = 0;
     activeRecord_ = 0;
     eof_ = bof_ = true;
@@ -236,6 +266,7 @@ void TTable::Last()
 void TTable::Next()
 {
     CheckActive();
+    Settled();
     if (StepForward())
         Notify(TDataEvent::RecordMoved);
 }
@@ -243,6 +274,7 @@ void TTable::Next()
 void TTable::Prior()
 {
     CheckActive();
+    Settled();
     if (StepBackward())
         Notify(TDataEvent::RecordMoved);
 }
@@ -250,6 +282,7 @@ void TTable::Prior()
 int TTable::MoveBy(int distance)
 {
     CheckActive();
+    Settled();
     int moved = 0;
     while (distance > 0 && StepForward()) {
         --distance;
@@ -266,17 +299,19 @@ int TTable::MoveBy(int distance)
 
 bool TTable::AtFirstRecord() const
 {
+    Settled();
     return active_ && bufferCount_ > 0 && buffers_[activeRecord_]->position == firstMatch_;
 }
 
 bool TTable::AtLastRecord() const
 {
+    Settled();
     return active_ && bufferCount_ > 0 && buffers_[activeRecord_]->position == lastMatch_;
 }
 
 std::string_view TTable::FieldText(int row, const TStringField& field)
 {
-    if (!active_ || row < 0 || row >= bufferCount_)
+    if (!active_ || row < 0 || row >= Settled().bufferCount_)
         return {};
     ScopedValue<RecordBuffer*> use(override_, buffers_[row].get());
     return ReadField(field);
@@ -313,6 +348,7 @@ bool TTable::Accepted(std::int64_t position)
     if (filtered_ && OnFilterRecord) {
         bool Accept = true;
         try {
+            ScopedValue<bool> inFilter(filtering_, true);
             OnFilterRecord(*this, Accept);
         } catch (...) {
             ReportCurrentException();
@@ -433,7 +469,7 @@ bool TTable::StepBackward()
 
 void TTable::RowsWantedChanged()
 {
-    if (!active_ || bufferCount_ == 0)
+    if (!active_ || Settled().bufferCount_ == 0)
         return;
     const int wanted = WantedBuffers();
     if (bufferCount_ < wanted) {

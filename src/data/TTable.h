@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TStringField.h"
+#include "text/CodePage.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,13 +65,13 @@ public:
     void Next();
     void Prior();
     int MoveBy(int distance);
-    bool Eof() const { return eof_; }
-    bool Bof() const { return bof_; }
-    bool IsEmpty() const { return active_ && bufferCount_ == 0; }
+    bool Eof() const { return Settled().eof_; }
+    bool Bof() const { return Settled().bof_; }
+    bool IsEmpty() const { return active_ && Settled().bufferCount_ == 0; }
 
     // The held records, in table order, for the bound views.
-    int RecordCount() const { return bufferCount_; }
-    int ActiveRecord() const { return activeRecord_; }
+    int RecordCount() const { return Settled().bufferCount_; }
+    int ActiveRecord() const { return Settled().activeRecord_; }
     // Whether the current record is the first, or the last, record that the filter accepts.
     bool AtFirstRecord() const;
     bool AtLastRecord() const;
@@ -111,12 +112,15 @@ private:
     bool StepForward();
     bool StepBackward();
     void Notify(TDataEvent event);
+    // The table after any move that was put off; see movePending_.
+    const TTable& Settled() const;
 
     TSession& session_;
     std::vector<TStringField*> fields_;
     std::unique_ptr<paradox::Table> engine_;
-    bool passThrough_ = false;      // the table's text is Windows-1250 already
-    std::vector<int> engineFields_; // engine field of every stored field, -1 for calculated ones
+    bool passThrough_ = false;              // the table's text is Windows-1250 already
+    const text::ByteMap* recode_ = nullptr; // into Windows-1250, unless it passes through
+    std::vector<int> engineFields_;         // engine field of every stored field, -1 for calculated ones
 
     std::vector<std::unique_ptr<RecordBuffer>> buffers_; // held records, [0, bufferCount_) valid
     std::unique_ptr<RecordBuffer> scratch_;              // the record under test
@@ -132,6 +136,11 @@ private:
     bool active_ = false;
     bool filtered_ = false;
     int disableCount_ = 0;
+    // A move to the first record that no control has heard of yet: setting Filtered puts it
+    // off while the controls are held back or none are bound, so that the First which follows
+    // in a search reads the table once, not twice. Whatever looks at the position first does it.
+    bool movePending_ = false;
+    bool filtering_ = false; // inside OnFilterRecord
     bool eof_ = true;
     bool bof_ = true;
 };

@@ -126,14 +126,16 @@ std::uint8_t Byte(std::uint32_t value, int index)
 
 } // namespace
 
+const std::array<std::uint8_t, 256> ByteDecryptor::kPermutation = kC;
+
 ByteDecryptor::ByteDecryptor(std::uint32_t key)
 {
-    for (std::size_t x = 0; x < 256; ++x) {
-        permute_[x] = kC[x];
+    for (std::size_t x = 0; x < 256; ++x)
         xorA_[x] = kA2[x + Byte(key, 0)];
-        xorB_[x] = kB2[x + Byte(key, 1)];
-    }
-    xorC_ = kC2;
+    for (std::size_t c = 0; c < kRows; ++c)
+        for (std::size_t y = 0; y < 256; ++y)
+            rows_[c * 256 + y] = kB2[y + Byte(key, 1)] ^ kC2[y + c];
+    SetBlock(0);
 }
 
 void DecryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)

@@ -3,9 +3,11 @@
 // The Paradox block cipher and password checksum. Data blocks are transformed in chunks
 // of 256 bytes with three fixed substitution tables and four byte parameters.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace paradox {
@@ -28,23 +30,67 @@ public:
     explicit ByteDecryptor(std::uint32_t key);
 
     // Decryption depends on the block number's low byte; `blockNumber` counts from 1.
-    void SetBlock(std::uint32_t blockNumber) { d_ = static_cast<std::uint8_t>(blockNumber); }
+    void SetBlock(std::uint32_t blockNumber)
+    {
+        const auto d = static_cast<std::uint8_t>(blockNumber);
+        for (std::size_t x = 0; x < 256; ++x)
+            source_[x] = static_cast<std::uint8_t>(kPermutation[x] - d);
+    }
 
-    // The plain byte at `offset` of `block`, whose chunk holding that offset must be readable.
+    // The plain byte at `offset` of `block`; the chunk that holds it must be readable.
     std::uint8_t At(const std::uint8_t* block, std::size_t offset) const
     {
         const std::size_t x = offset & 0xFF;
-        const std::uint8_t y = static_cast<std::uint8_t>(permute_[x] - d_);
-        return static_cast<std::uint8_t>(block[(offset & ~std::size_t{0xFF}) + y] ^ xorA_[x] ^ xorB_[y] ^
-                                         xorC_[y + ((offset >> 8) & 0xFF)]);
+        const std::uint8_t y = source_[x];
+        return static_cast<std::uint8_t>(block[(offset & ~std::size_t{0xFF}) + y] ^ xorA_[x] ^
+                                         rows_[((offset >> 8) & (kRows - 1)) * 256 + y]);
+    }
+
+    // Decrypts the bytes from `offset` up to the first NUL, at most `width` of them, into
+    // `out`, which has room for `width`; their count.
+    std::size_t Text(const std::uint8_t* block, std::size_t offset, std::size_t width,
+                     std::uint8_t* out) const
+    {
+        std::size_t n = 0;
+        while (n < width) {
+            const std::size_t at = offset + n;
+            const std::size_t x0 = at & 0xFF;
+            const std::uint8_t* chunk = block + (at & ~std::size_t{0xFF});
+            const std::uint8_t* row = rows_.data() + ((at >> 8) & (kRows - 1)) * 256;
+            const std::size_t x1 = x0 + std::min<std::size_t>(width - n, 256 - x0);
+            std::size_t x = x0;
+            // Eight at a time, so that the end is looked for once per eight bytes.
+            for (; x + 8 <= x1; x += 8) {
+                std::uint64_t word = 0;
+                for (std::size_t k = 0; k < 8; ++k) {
+                    const std::uint8_t y = source_[x + k];
+                    word |= std::uint64_t{static_cast<std::uint8_t>(chunk[y] ^ row[y] ^ xorA_[x + k])}
+                            << (8 * k);
+                }
+                const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+                std::memcpy(out + n + (x - x0), &word, 8);
+                if (zero != 0)
+                    return n + (x - x0) + static_cast<std::size_t>(__builtin_ctzll(zero)) / 8;
+            }
+            for (; x < x1; ++x) {
+                const std::uint8_t y = source_[x];
+                const auto c = static_cast<std::uint8_t>(chunk[y] ^ row[y] ^ xorA_[x]);
+                if (c == 0)
+                    return n + (x - x0);
+                out[n + (x - x0)] = c;
+            }
+            n += x1 - x0;
+        }
+        return n;
     }
 
 private:
-    std::array<std::uint8_t, 256> permute_; // C[x]
-    std::array<std::uint8_t, 256> xorA_;    // A[x + a]
-    std::array<std::uint8_t, 256> xorB_;    // B[y + b]
-    std::array<std::uint8_t, 512> xorC_;    // C[y + c], written twice over
-    std::uint8_t d_ = 0;
+    static constexpr std::size_t kRows = 128;                // chunks in the largest block, 32 KiB
+    static const std::array<std::uint8_t, 256> kPermutation; // table C
+
+    std::array<std::uint8_t, 256> source_;       // C[x] - d: where the cipher byte for x lies
+    std::array<std::uint8_t, 256> xorA_;         // A[x + a]
+    std::array<std::uint8_t, kRows * 256> rows_; // B[y + b] ^ C[y + c], a row for each chunk c
 };
 
 // The checksum that an encrypted table stores as its key; passwords are cut to 255 bytes.

@@ -162,29 +162,29 @@ std::size_t Table::ChainIndex(std::uint32_t record) const
     return lastChainIndex_ = static_cast<std::size_t>(after - chain_.begin()) - 1;
 }
 
-std::size_t Table::Decrypt(std::size_t chainIndex, std::uint32_t record, const FieldDescriptor& f,
-                           char* out) const
+std::size_t Table::Decrypt(const std::uint8_t* block, std::size_t at, std::size_t width, char* out) const
+{
+    auto* const text = reinterpret_cast<std::uint8_t*>(out);
+    if (encrypted())
+        return decryptor_.Text(block, at, width, text);
+    const void* nul = std::memchr(block + at, 0, width);
+    const std::size_t n =
+        nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - (block + at)) : width;
+    std::memcpy(text, block + at, n);
+    return n;
+}
+
+const std::uint8_t* Table::Block(std::size_t chainIndex) const
 {
     const ChainBlock& block = chain_[chainIndex];
-    const std::size_t at =
-        layout::kBlockHeaderSize + std::size_t{record - block.firstRecord} * header_.recordSize + f.offset;
-    const std::uint8_t* data = bytes_->Window(block.offset, header_.blockSize).data();
-    if (!encrypted()) {
-        const void* nul = std::memchr(data + at, 0, f.width);
-        const std::size_t n =
-            nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - (data + at)) : f.width;
-        std::memcpy(out, data + at, n);
-        return n;
-    }
     decryptor_.SetBlock(block.number);
-    std::size_t n = 0;
-    for (; n < f.width; ++n) {
-        const std::uint8_t c = decryptor_.At(data, at + n);
-        if (c == 0)
-            break;
-        out[n] = static_cast<char>(c);
-    }
-    return n;
+    return bytes_->Window(block.offset, header_.blockSize).data();
+}
+
+std::size_t Table::FieldAt(std::size_t chainIndex, std::uint32_t record, const FieldDescriptor& f) const
+{
+    return layout::kBlockHeaderSize +
+           std::size_t{record - chain_[chainIndex].firstRecord} * header_.recordSize + f.offset;
 }
 
 int Table::FieldIndex(std::string_view name) const
@@ -234,18 +234,26 @@ std::string_view Table::AlphaBytes(std::uint32_t record, int field) const
     std::string& out = fieldBytes_[static_cast<std::size_t>(field)];
     out.resize(f.width);
     std::size_t n = 0;
-    bytes_->Guarded([&] { n = Decrypt(ChainIndex(record), record, f, out.data()); });
+    bytes_->Guarded([&] {
+        const std::size_t b = ChainIndex(record);
+        n = Decrypt(Block(b), FieldAt(b, record, f), f.width, out.data());
+    });
     return {out.data(), n};
 }
 
 std::string_view Table::ScanAlpha(std::uint32_t record, int field) const
 {
-    if (!column_ && record == 0 && recordCount_ > 0) {
+    if (column_ && column_->field == field) {
+        if (record == column_->ends.size() && record < recordCount_)
+            ExtendColumn();
+        if (record < column_->ends.size())
+            return column_->Value(record);
+    } else if (!column_ && record == 0 && recordCount_ > 0) {
         const FieldDescriptor& f = AlphaField(field);
         column_ = std::make_unique<Column>(field, std::size_t{recordCount_} * f.width, recordCount_);
-    }
-    if (column_ && column_->field == field && record == column_->ends.size() && record < recordCount_)
         ExtendColumn();
+        return column_->Value(record);
+    }
     return AlphaBytes(record, field);
 }
 
@@ -261,9 +269,15 @@ void Table::ExtendColumn() const
         auto r = static_cast<std::uint32_t>(column.ends.size());
         for (std::size_t b = ChainIndex(r); r < target; ++b) {
             const std::uint32_t end = b + 1 < chain_.size() ? chain_[b + 1].firstRecord : recordCount_;
-            for (; r < end; ++r) {
+            const std::uint8_t* block = Block(b);
+            // The cipher bytes of a text lie all over its chunks, too scattered for the processor
+            // to foresee: ask for the next block while this one is decrypted.
+            if (b + 1 < chain_.size() && chain_[b + 1].offset == chain_[b].offset + header_.blockSize)
+                for (std::size_t line = 0; line < header_.blockSize; line += 64)
+                    __builtin_prefetch(block + header_.blockSize + line);
+            for (std::size_t at = FieldAt(b, r, f); r < end; ++r, at += header_.recordSize) {
                 used += static_cast<std::uint32_t>(
-                    Decrypt(b, r, f, reinterpret_cast<char*>(column.bytes) + used));
+                    Decrypt(block, at, f.width, reinterpret_cast<char*>(column.bytes) + used));
                 column.ends.push_back(used);
             }
         }

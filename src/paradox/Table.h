@@ -71,9 +71,12 @@ private:
     const FieldDescriptor& AlphaField(int field) const;
     void WalkChain();
     std::size_t ChainIndex(std::uint32_t record) const;
-    // Writes the field's bytes up to its padding to `out`, which has room for its width; their count.
-    std::size_t Decrypt(std::size_t chainIndex, std::uint32_t record, const FieldDescriptor& f,
-                        char* out) const;
+    // A chain block's bytes, with the decryptor set for it; read them only inside a guard.
+    const std::uint8_t* Block(std::size_t chainIndex) const;
+    // Where a field of a record lies in its block.
+    std::size_t FieldAt(std::size_t chainIndex, std::uint32_t record, const FieldDescriptor& f) const;
+    // Writes a text's bytes up to its padding to `out`, which has room for `width`; their count.
+    std::size_t Decrypt(const std::uint8_t* block, std::size_t at, std::size_t width, char* out) const;
     void ExtendColumn() const;
 
     std::unique_ptr<TableBytes> bytes_;
