@@ -25,6 +25,9 @@ private slots:
     void settingFilteredAgainGoesBackToFirstAccepted();
     void noAcceptedRecordLeavesNoCurrentRecord();
     void disableControlsNestsAndEnableSendsOneNotice();
+    void searchReadsEachRecordOnce_data();
+    void searchReadsEachRecordOnce();
+    void movePutOffByFilteredIsDoneBeforeAnythingLooks();
     void filterExceptionIsReportedAndAcceptCounts();
     void calcErrorWhileOpeningLeavesTableOpen();
     void navigationScrollsTheHeldWindow();
@@ -220,6 +223,82 @@ void TestTTable::disableControlsNestsAndEnableSendsOneNotice()
     QCOMPARE(t.events.size(), std::size_t(1));
     t.table.Next();
     QCOMPARE(t.events.back(), TDataEvent::RecordMoved);
+}
+
+void TestTTable::searchReadsEachRecordOnce_data()
+{
+    QTest::addColumn<bool>("firstSearch");
+    QTest::addColumn<QString>("rejectPrefix");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("first search, nothing matches") << true << "idiom" << 20;
+    QTest::newRow("later search, nothing matches") << false << "idiom" << 20;
+    QTest::newRow("first search, matches fill the rows") << true << "idiom 1" << 5;
+    QTest::newRow("later search, matches fill the rows") << false << "idiom 1" << 5;
+    QTest::newRow("later search, everything matches") << false << "" << 20;
+}
+
+// The search command reads the table once, and leaves it exactly as a table that took every
+// step at once would: the same held records, position and calculations, one notice.
+void TestTTable::searchReadsEachRecordOnce()
+{
+    QFETCH(bool, firstSearch);
+    QFETCH(QString, rejectPrefix);
+    QFETCH(int, rows);
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(50));
+    IdiomTable reference(rows);
+    IdiomTable t(rows);
+    for (IdiomTable* table : {&reference, &t}) {
+        table->table.Open();
+        if (!firstSearch)
+            table->table.SetFiltered(true);
+        table->rejectPrefix = "idiom 4"; // criteria of an earlier search
+        table->filterCalls = table->calcCalls = 0;
+        table->events.clear();
+    }
+
+    // The reference's controls hear every step, so each one reads at once; only its First counts.
+    reference.rejectPrefix = rejectPrefix.toStdString();
+    reference.table.SetFiltered(true);
+    reference.filterCalls = reference.calcCalls = 0;
+    reference.table.First();
+
+    t.Search(rejectPrefix.toStdString());
+    QCOMPARE(t.filterCalls, reference.filterCalls);
+    if (rejectPrefix == "idiom")
+        QCOMPARE(t.filterCalls, 50);
+    QCOMPARE(t.calcCalls, reference.calcCalls);
+    QCOMPARE(t.events, std::vector<TDataEvent>{TDataEvent::DataSetChanged});
+    QCOMPARE(t.HeldIdioms(), reference.HeldIdioms());
+    QCOMPARE(t.table.ActiveRecord(), reference.table.ActiveRecord());
+    QCOMPARE(t.table.IsEmpty(), reference.table.IsEmpty());
+    QCOMPARE(t.table.Eof(), reference.table.Eof());
+    QCOMPARE(t.table.Bof(), reference.table.Bof());
+    QCOMPARE(t.table.AtFirstRecord(), reference.table.AtFirstRecord());
+    QCOMPARE(t.table.AtLastRecord(), reference.table.AtLastRecord());
+    QCOMPARE(t.opis.AsString(), reference.opis.AsString());
+}
+
+void TestTTable::movePutOffByFilteredIsDoneBeforeAnythingLooks()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(6));
+    IdiomTable t(2);
+    t.table.Open();
+    t.rejectPrefix = "idiom 0";
+    t.events.clear();
+    t.table.DisableControls();
+    t.table.SetFiltered(true);
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 1"));
+    QCOMPARE(t.HeldIdioms(), (std::vector<std::string>{"idiom 1", "idiom 2"}));
+    QVERIFY(t.table.Bof() && !t.table.Eof());
+    const int read = t.filterCalls;
+    QCOMPARE(read, 3);
+
+    t.table.Next();
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 2"));
+    t.table.EnableControls();
+    QCOMPARE(t.filterCalls, read); // no second pass when the controls come back
+    QCOMPARE(t.events, std::vector<TDataEvent>{TDataEvent::DataSetChanged});
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 2"));
 }
 
 void TestTTable::filterExceptionIsReportedAndAcceptCounts()
