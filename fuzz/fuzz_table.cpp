@@ -1,5 +1,6 @@
 // Opens arbitrary bytes as a Paradox table and reads everything the engine offers: each
-// record forward and backward, every character field, with and without a password. Then
+// record forward and backward, every character field, directly and by a scan, with and
+// without a password. Then
 // the same file goes through the table layer, filtered by the matching rule, scrolled from
 // end to end. Every way the bytes can fail must end in paradox::Error.
 
@@ -56,6 +57,19 @@ void ReadAll(paradox::Table& table, std::string_view password)
         ReadRecord(table, r, scratch);
     for (std::uint32_t r = count; r-- > 0;)
         ReadRecord(table, r, scratch);
+    // A scan keeps the first field it reads from the first record on: every field scanned must
+    // give what a direct read gives, the kept one too when it is scanned again.
+    const auto& fields = table.header().fields;
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (fields[i].type != paradox::kAlpha)
+                continue;
+            const int field = static_cast<int>(i);
+            for (std::uint32_t r = 0; r < count; ++r) {
+                const std::string scanned(table.ScanAlpha(r, field));
+                Check(scanned == table.AlphaBytes(r, field));
+            }
+        }
     for (const auto& f : table.header().fields)
         Check(table.FieldIndex(f.name) >= 0);
     try {

@@ -135,7 +135,6 @@ ByteDecryptor::ByteDecryptor(std::uint32_t key)
     for (std::size_t c = 0; c < kRows; ++c)
         for (std::size_t y = 0; y < 256; ++y)
             rows_[c * 256 + y] = kB2[y + Byte(key, 1)] ^ kC2[y + c];
-    SetBlock(0);
 }
 
 void DecryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)

@@ -30,27 +30,27 @@ public:
     explicit ByteDecryptor(std::uint32_t key);
 
     // Decryption depends on the block number's low byte; `blockNumber` counts from 1.
-    void SetBlock(std::uint32_t blockNumber)
-    {
-        const auto d = static_cast<std::uint8_t>(blockNumber);
-        for (std::size_t x = 0; x < 256; ++x)
-            source_[x] = static_cast<std::uint8_t>(kPermutation[x] - d);
-    }
+    void SetBlock(std::uint32_t blockNumber) { d_ = static_cast<std::uint8_t>(blockNumber); }
 
     // The plain byte at `offset` of `block`; the chunk that holds it must be readable.
     std::uint8_t At(const std::uint8_t* block, std::size_t offset) const
     {
         const std::size_t x = offset & 0xFF;
-        const std::uint8_t y = source_[x];
+        const auto y = static_cast<std::uint8_t>(kPermutation[x] - d_);
         return static_cast<std::uint8_t>(block[(offset & ~std::size_t{0xFF}) + y] ^ xorA_[x] ^
                                          rows_[((offset >> 8) & (kRows - 1)) * 256 + y]);
     }
 
     // Decrypts the bytes from `offset` up to the first NUL, at most `width` of them, into
     // `out`, which has room for `width`; their count.
-    std::size_t Text(const std::uint8_t* block, std::size_t offset, std::size_t width,
-                     std::uint8_t* out) const
+    std::size_t Text(const std::uint8_t* block, std::size_t offset, std::size_t width, std::uint8_t* out)
     {
+        // The permutation of a block, worked out once for all the texts read from it.
+        if (sourceBlock_ != d_) {
+            for (std::size_t x = 0; x < 256; ++x)
+                source_[x] = static_cast<std::uint8_t>(kPermutation[x] - d_);
+            sourceBlock_ = d_;
+        }
         std::size_t n = 0;
         while (n < width) {
             const std::size_t at = offset + n;
@@ -88,7 +88,9 @@ private:
     static constexpr std::size_t kRows = 128;                // chunks in the largest block, 32 KiB
     static const std::array<std::uint8_t, 256> kPermutation; // table C
 
+    std::uint8_t d_ = 0;
     std::array<std::uint8_t, 256> source_;       // C[x] - d: where the cipher byte for x lies
+    int sourceBlock_ = -1;                       // the d that source_ is for
     std::array<std::uint8_t, 256> xorA_;         // A[x + a]
     std::array<std::uint8_t, kRows * 256> rows_; // B[y + b] ^ C[y + c], a row for each chunk c
 };

@@ -1,6 +1,5 @@
 #include "Table.h"
 
-#include "Buffer.h"
 #include "Bytes.h"
 #include "Cipher.h"
 #include "Error.h"
@@ -9,6 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace paradox {
 
@@ -42,15 +43,20 @@ Header ReadHeader(const TableBytes& bytes)
 
 // The first field that a scan reads, one record after the other, kept dense: the bytes of every
 // record up to its padding, end to end. Its room is reserved for the widest values at once, and
-// the system gives memory only to what is written.
+// the system gives memory only to the pages written, in small pages: a large one would be
+// cleared whole at its first byte.
 struct Table::Column
 {
-    explicit Column(int field, std::size_t room, std::uint32_t records) : field(field), room(room)
+    explicit Column(int field, std::size_t room, std::uint32_t records)
+        : field(field), room(std::max<std::size_t>(room, 1))
     {
-        bytes = BufferAllocator().allocate(room);
+        void* map = ::mmap(nullptr, this->room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (map == MAP_FAILED)
+            throw std::bad_alloc();
+        bytes = static_cast<std::uint8_t*>(map);
         ends.reserve(records);
     }
-    ~Column() { BufferAllocator().deallocate(bytes, room); }
+    ~Column() { ::munmap(bytes, room); }
     Column(const Column&) = delete;
     Column& operator=(const Column&) = delete;
 

@@ -157,8 +157,8 @@ std::span<const std::uint8_t> TableBytes::Window(std::uint64_t offset, std::size
         const std::uint64_t start = offset & ~(kWindowBytes - 1);
         const std::uint64_t stop =
             std::min<std::uint64_t>(size_, std::max(start + kWindowBytes, (end + page - 1) & ~(page - 1)));
-        void* map = ::mmap(nullptr, static_cast<std::size_t>(stop - start), PROT_READ,
-                           MAP_SHARED | MAP_POPULATE, fd_, static_cast<off_t>(start));
+        void* map = ::mmap(nullptr, static_cast<std::size_t>(stop - start), PROT_READ, MAP_SHARED, fd_,
+                           static_cast<off_t>(start));
         if (map == MAP_FAILED)
             throw Error(std::string("cannot map the table file: ") + std::strerror(errno));
         map_ = static_cast<std::uint8_t*>(map);
