@@ -21,7 +21,10 @@ void Measure(const Files& files, int repeats);
 // Times grep, sqlite3 and pxlib's reader on the same entries.
 void Peers(const Files& files, const std::filesystem::path& pxlibReader, int repeats);
 
-// One pass of each no-match search on an open table, for a profiler.
+// Times whole processes side by side: plinor-lookup (`lookup`) against sqlite3 and grep.
+void WholeProcess(const Files& files, const std::filesystem::path& lookup, int repeats);
+
+// Opens the table and runs a no-match search in each mode, for a profiler.
 void Profile(const Files& files);
 
 // Writes the Markdown report of the measured directories to stdout.

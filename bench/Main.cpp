@@ -5,6 +5,7 @@
 //   wertal-bench measure DIR REPEATS           our figures (a process of its own per table,
 //                                              so that its peak memory is the table's)
 //   wertal-bench peers DIR PXLIB_READER REPEATS
+//   wertal-bench whole DIR LOOKUP REPEATS      plinor-lookup, sqlite3 and grep as whole processes
 //   wertal-bench profile DIR                   one no-match pass per mode, for callgrind
 //   wertal-bench report COMMAND PROFILED_DIR DIR...   Markdown to stdout
 
@@ -19,9 +20,9 @@
 namespace {
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: wertal-bench generate ENTRIES CSV DIR | measure DIR REPEATS | "
-                 "peers DIR PXLIB_READER REPEATS | profile DIR | report COMMAND PROFILED_DIR DIR...\n");
+    std::fprintf(stderr, "usage: wertal-bench generate ENTRIES CSV DIR | measure DIR REPEATS | "
+                         "peers DIR PXLIB_READER REPEATS | whole DIR LOOKUP REPEATS | profile DIR | report "
+                         "COMMAND PROFILED_DIR DIR...\n");
     return 2;
 }
 } // namespace
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
             bench::Measure({args[1]}, std::stoi(args[2]));
         else if (command == "peers" && args.size() == 4)
             bench::Peers({args[1]}, args[2], std::stoi(args[3]));
+        else if (command == "whole" && args.size() == 4)
+            bench::WholeProcess({args[1]}, args[2], std::stoi(args[3]));
         else if (command == "profile" && args.size() == 2)
             bench::Profile({args[1]});
         else if (command == "report" && args.size() >= 4)

@@ -89,20 +89,27 @@ void Measure(const Files& files, int repeats)
     results.Set("peak.before.open.bytes", PeakMemory());
     Session.AddPassword(kPassword);
 
-    // Every open starts afresh on a new window; the last window stays for the searches.
+    // Every open starts afresh on a new window, and so does its first search, which is the
+    // first to read the idioms; the last window stays for the later searches.
     std::unique_ptr<Window> window;
-    std::vector<double> opens;
-    std::vector<double> opensCpu;
+    std::vector<double> opens, opensCpu, firsts, firstsCpu;
     for (int i = 0; i < repeats; ++i) {
         window.reset();
         window = std::make_unique<Window>(files.dir);
-        const Stopwatch watch;
+        const Stopwatch open;
         window->Wertal.Open();
-        opens.push_back(watch.Seconds());
-        opensCpu.push_back(watch.CpuSeconds());
+        opens.push_back(open.Seconds());
+        opensCpu.push_back(open.CpuSeconds());
+        window->StoreCriteria(Cp1250(kAbsent), false);
+        const Stopwatch first;
+        window->ShowMatches();
+        firsts.push_back(first.Seconds());
+        firstsCpu.push_back(first.CpuSeconds());
     }
     results.Set("open.ms", Median(opens) * 1000);
     results.Set("open.cpu.ms", Median(opensCpu) * 1000);
+    results.Set("first.phrase.absent.ms", Median(firsts) * 1000);
+    results.Set("first.phrase.absent.cpu.ms", Median(firstsCpu) * 1000);
     TTable& table = window->Wertal;
     auto expectEmpty = [&table](const char* what) {
         if (!table.IsEmpty())
@@ -120,9 +127,18 @@ void Measure(const Files& files, int repeats)
     pass("pass.words.absent", kAbsent, true);
     pass("pass.words.part", kPart, true);
 
-    // The whole search command: setting Filtered and First read from the start, twice.
+    // The whole search command, and how often it asks the filter about each record.
     window->StoreCriteria(Cp1250(kAbsent), false);
-    Time(results, "command.phrase.absent", repeats, 2 * entries, [&window] { window->ShowMatches(); });
+    Time(results, "command.phrase.absent", repeats, entries, [&window] { window->ShowMatches(); });
+    double filterCalls = 0;
+    const TTable::FilterRecordEvent filter = table.OnFilterRecord;
+    table.OnFilterRecord = [&](TTable& dataSet, bool& Accept) {
+        ++filterCalls;
+        filter(dataSet, Accept);
+    };
+    window->ShowMatches();
+    table.OnFilterRecord = filter;
+    results.Set("command.phrase.absent.filter.calls.per.record", filterCalls / entries);
     Time(results, "last.phrase.absent", repeats, entries, [&table] { table.Last(); });
     expectEmpty(kAbsent);
 
@@ -144,10 +160,10 @@ void Profile(const Files& files)
     Session.AddPassword(kPassword);
     Window window(files.dir);
     window.Wertal.Open();
+    // The first search reads the file, the second what the first kept.
     for (const bool wordsMode : {false, true}) {
         window.StoreCriteria(Cp1250(kAbsent), wordsMode);
-        window.Wertal.SetFiltered(true);
-        window.Wertal.First();
+        window.ShowMatches();
     }
 }
 

@@ -55,6 +55,7 @@ Outcome Run(const std::vector<std::string>& argv, const std::filesystem::path& i
     outcome.seconds = watch.Seconds();
     outcome.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    outcome.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
 }

@@ -14,6 +14,7 @@ struct Outcome
     std::string output;
     double seconds = 0;    // wall time from the start of the program to its exit
     double cpuSeconds = 0; // processor time of the program, which other work does not inflate
+    double peakBytes = 0;  // the program's peak resident memory
 };
 
 // Runs `argv` (looked up in PATH) with LC_ALL=C, stdin read from `input` (or /dev/null

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 namespace bench {
@@ -193,6 +194,7 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         t.r.Load(files.facts());
         t.r.Load(files.ours());
         t.r.Load(files.peers());
+        t.r.Load(files.whole());
         t.entries = t.r.Number("entries");
         tables.push_back(std::move(t));
     }
@@ -251,45 +253,84 @@ void Report(const std::string& command, const Files& profiled, const std::vector
            "`OnFilterRecord` judging each idiom by the stored criteria, and a data source with a 20-row grid "
            "link that reads the shown fields "
            "of its rows at each redraw, plus the two labels' links. One open, then:\n\n"
-        << "- *Pass*: `First()` with the filter on and the criteria stored: one read of every record "
-           "through the filter. «"
+        << "- *Pass*: `First()` with the filter on and the criteria stored, after the first search: one "
+           "read of every record through the filter, the idioms from what the first search kept. «"
         << kAbsent << "» occurs in no entry. «" << kPart
         << "» in words mode occurs inside many idioms (głowa, głowę, głowie) but is never a whole word, so "
            "those entries go on to the whole-word pass.\n"
+        << "- *First search*: the search command (below) for «" << kAbsent
+        << "» in phrase mode, the first after the open: the first read of every idiom from the file, "
+           "which the table keeps, dense, for the searches after it.\n"
         << "- *Search command*: what the Szukaj button runs (`DisableControls`, `Filtered := true`, "
-           "`First`, `EnableControls`). Setting `Filtered` moves to the first accepted record as `First` "
-           "does, so a search that matches nothing reads the table twice.\n"
+           "`First`, `EnableControls`), no match, after the first search. Setting `Filtered` moves to the "
+           "first accepted record as `First` does; while the controls are held back the table leaves that "
+           "move to the `First` that follows, so the command reads each record once (the filter calls per "
+           "record are counted).\n"
         << "- *First screen*: the search command for the common word «" << kCommon
         << "» in words mode, until the grid's 20 rows are held and drawn once.\n"
         << "- *Last*: `Last()` through the filter: for «" << kCommon
         << "» it reads back from the end until 20 rows are held; with no match it reads every record.\n"
-        << "- *Open*: `Open()` of a new table component: reading and decrypting the file, walking its "
-           "blocks, reading the first records.\n"
+        << "- *Open*: `Open()` of a new table component: mapping the file a window at a time, walking its "
+           "blocks (decrypting only their headers), checking the password, reading the first records.\n"
         << "- *Peak memory*: the process's peak resident set (VmHWM; "
         << Mib(big.At("peak.before.open.bytes"))
         << " of it before any open), against the table file's size.\n\n"
         << "Wall time, milliseconds:\n\n"
-        << "| Entries | Open | Pass, phrase, no match | Pass, words, no match | Pass, words, «" << kPart
-        << "» | Search command, no match | Last, no match | First screen | Last, «" << kCommon
-        << "» | Peak memory | Peak ÷ file |\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        << "| Entries | Open | First search, no match | Pass, phrase, no match | Pass, words, no match | "
+           "Pass, words, «"
+        << kPart << "» | Search command, no match | Filter calls per record in it | Last, no match | First "
+        << "screen | Last, «" << kCommon
+        << "» | Peak memory | Peak ÷ file "
+           "|\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const Table& t : tables)
         out << "| " << Count(t.entries) << " | " << Ms(t.At("open.ms")) << " | "
-            << Ms(t.At("pass.phrase.absent.ms")) << " | " << Ms(t.At("pass.words.absent.ms")) << " | "
-            << Ms(t.At("pass.words.part.ms")) << " | " << Ms(t.At("command.phrase.absent.ms")) << " | "
+            << Ms(t.At("first.phrase.absent.ms")) << " | " << Ms(t.At("pass.phrase.absent.ms")) << " | "
+            << Ms(t.At("pass.words.absent.ms")) << " | " << Ms(t.At("pass.words.part.ms")) << " | "
+            << Ms(t.At("command.phrase.absent.ms")) << " | "
+            << Format("%.2f", t.At("command.phrase.absent.filter.calls.per.record")) << " | "
             << Ms(t.At("last.phrase.absent.ms")) << " | " << Ms(t.At("screen.words.common.ms")) << " | "
             << Ms(t.At("last.words.common.ms")) << " | " << Mib(t.At("peak.bytes")) << " | "
             << Format("%.2f", t.At("peak.bytes") / t.At("table.bytes")) << " |\n";
     out << "\nProcessor time of the same runs, milliseconds, and per record read in the no-match "
-           "passes:\n\n| Entries | Open | Pass, phrase | Pass, words | Pass, words, «"
+           "passes:\n\n| Entries | Open | First search | Pass, phrase | Pass, words | Pass, words, «"
         << kPart << "» | Phrase, per record | Words, per record | Records in the whole-word pass |\n"
-        << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const Table& t : tables)
         out << "| " << Count(t.entries) << " | " << Ms(t.At("open.cpu.ms")) << " | "
-            << Ms(t.At("pass.phrase.absent.cpu.ms")) << " | " << Ms(t.At("pass.words.absent.cpu.ms")) << " | "
-            << Ms(t.At("pass.words.part.cpu.ms")) << " | "
-            << Format("%.1f ns", t.At("pass.phrase.absent.cpu.ms") * 1e6 / t.entries) << " | "
+            << Ms(t.At("first.phrase.absent.cpu.ms")) << " | " << Ms(t.At("pass.phrase.absent.cpu.ms"))
+            << " | " << Ms(t.At("pass.words.absent.cpu.ms")) << " | " << Ms(t.At("pass.words.part.cpu.ms"))
+            << " | " << Format("%.1f ns", t.At("pass.phrase.absent.cpu.ms") * 1e6 / t.entries) << " | "
             << Format("%.1f ns", t.At("pass.words.absent.cpu.ms") * 1e6 / t.entries) << " | "
             << Count(t.At("part.inside")) << " |\n";
+
+    out << "\n## Whole process\n\n"
+        << "What a user meets: every program started anew for one search for «" << kAbsent
+        << "», which matches nothing, until it exits. `plinor-lookup --phrase` and `--words` open the "
+           "table and search it once, as the window's first search does; `sqlite3` runs `SELECT count(*) "
+           "FROM t WHERE idiom LIKE '%"
+        << kAbsent << "%'` on the database; `grep -c -F -i` reads the idioms alone, one per line. The four "
+        << "run in turn, round after round, and each figure is the median of its rounds; the ratio is "
+           "ours over the peer's (below 1 we are faster), the memory is the process's peak resident set.\n\n";
+    const auto wholeTable = [&](const std::string& unit) {
+        out << "| Entries | plinor-lookup, phrase | plinor-lookup, words | sqlite3 `LIKE` | grep, idioms | "
+               "Ours ÷ "
+               "sqlite3 | Ours ÷ grep | plinor-lookup's peak memory | Peak ÷ file |\n"
+            << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        for (const Table& t : tables) {
+            const double ours =
+                std::max(t.At("whole.lookup.phrase" + unit), t.At("whole.lookup.words" + unit));
+            const double peak = t.At("whole.lookup.phrase.peak.bytes");
+            out << "| " << Count(t.entries) << " | " << Ms(t.At("whole.lookup.phrase" + unit)) << " | "
+                << Ms(t.At("whole.lookup.words" + unit)) << " | " << Ms(t.At("whole.sqlite" + unit)) << " | "
+                << Ms(t.At("whole.grep" + unit)) << " | " << Ratio(ours / t.At("whole.sqlite" + unit))
+                << " | " << Ratio(ours / t.At("whole.grep" + unit)) << " | " << Mib(peak) << " | "
+                << Format("%.2f", peak / t.At("table.bytes")) << " |\n";
+        }
+    };
+    out << "By wall time, milliseconds (the slower mode against the peers):\n\n";
+    wholeTable(".ms");
+    out << "\nBy processor time, milliseconds:\n\n";
+    wholeTable(".cpu.ms");
 
     out << "\n## Peers\n\n"
         << "Each peer's time in milliseconds and, in brackets, the peer's time divided by ours: above 1 we "
@@ -316,22 +357,6 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << "first pass does; our words mode then tests those entries word by word. In the C locale neither "
            "grep's `-i` nor SQLite's `LIKE` folds Polish letters; ours does.\n";
 
-    const double grep = big.At("grep.idioms.absent.ms");
-    const double sqlite = big.At("sqlite.absent.ms");
-    const double pxlib = big.At("pxlib.read.ms");
-    auto ratios = [&big](const std::string& peer) {
-        if (!big.r.Has(peer + ".ms"))
-            return std::string("not measured");
-        const double wall = big.At(peer + ".ms");
-        const double cpu = big.At(peer + ".cpu.ms");
-        return "phrase " + Ratio(wall / big.At("pass.phrase.absent.ms")) + ", words " +
-               Ratio(wall / big.At("pass.words.absent.ms")) +
-               " (processor time: " + Ratio(cpu / big.At("pass.phrase.absent.cpu.ms")) + ", " +
-               Ratio(cpu / big.At("pass.words.absent.cpu.ms")) + ")";
-    };
-    const double phrase = big.At("pass.phrase.absent.ms");
-    const double words = big.At("pass.words.absent.ms");
-    const double slowest = std::max(phrase, words);
     bool steadyAllocations = true;
     double mostAllocations = 0;
     for (const Table& t : tables)
@@ -342,24 +367,39 @@ void Report(const std::string& command, const Files& profiled, const std::vector
             // fraction, where an allocation per record would add thousands.
             steadyAllocations &= n < tables.front().At(std::string(step) + ".allocations") + 1;
         }
+    const double lookup = std::max(big.At("whole.lookup.phrase.ms"), big.At("whole.lookup.words.ms"));
+    const double sqlite = big.At("whole.sqlite.ms");
+    const double grep = big.At("whole.grep.ms");
+    const double warm = std::max(big.At("pass.phrase.absent.ms"), big.At("pass.words.absent.ms"));
+    const double peak = big.At("whole.lookup.phrase.peak.bytes");
+    const double pxlib = big.At("pxlib.read.ms");
+    const double calls = big.At("command.phrase.absent.filter.calls.per.record");
 
     out << "\n## Targets at " << Count(big.entries) << " entries\n\n"
-        << "Ratios are the peer's time over ours; the targets are judged by wall time.\n\n"
+        << "Judged by wall time, side by side in the same run; the ratios are ours over the peer's.\n\n"
         << "| Target | Figure | |\n|---|---|---|\n"
-        << "| A no-match search, either mode, no slower than grep over the idioms | "
-        << ratios("grep.idioms.absent") << " | " << (grep > 0 ? Holds(slowest <= grep) : "not measured")
-        << " |\n"
-        << "| … at least 3× faster than SQLite `LIKE` | " << ratios("sqlite.absent") << " | "
-        << (sqlite > 0 ? Holds(sqlite >= 3 * slowest) : "not measured") << " |\n"
-        << "| … at least 100× faster than pxlib's sequential read | " << ratios("pxlib.read") << " | "
-        << (pxlib > 0 ? Holds(pxlib >= 100 * slowest) : "not measured") << " |\n"
+        << "| Whole process, no match, either mode: at most 0.5× `sqlite3` `LIKE` | " << Ms(lookup)
+        << " ms against " << Ms(sqlite) << " ms: " << Ratio(lookup / sqlite) << " | "
+        << Holds(lookup <= 0.5 * sqlite) << " |\n"
+        << "| … and at most 4× `grep -c -F -i` over the idioms | " << Ms(lookup) << " ms against " << Ms(grep)
+        << " ms: " << Ratio(lookup / grep) << " | " << Holds(lookup <= 4 * grep) << " |\n"
+        << "| Opening the table under 20 ms | " << Ms(big.At("open.ms")) << " ms (processor time "
+        << Ms(big.At("open.cpu.ms")) << " ms) | " << Holds(big.At("open.ms") < 20) << " |\n"
+        << "| The search command reads each record at most once when nothing matches | "
+        << Format("%.2f", calls) << " filter calls per record | " << Holds(calls <= 1) << " |\n"
+        << "| A repeated search, no match, either mode: at most 0.5× grep over the idioms | " << Ms(warm)
+        << " ms against " << Ms(grep) << " ms (" << Ms(big.At("grep.idioms.absent.ms"))
+        << " ms net of grep's start): " << Ratio(warm / grep) << " | " << Holds(warm <= 0.5 * grep) << " |\n"
+        << "| Peak memory of the process under 0.3× the table file | " << Mib(peak) << " for a file of "
+        << Mib(big.At("table.bytes")) << ": " << Format("%.2f", peak / big.At("table.bytes"))
+        << " (the benchmark's own process, with every search: " << Mib(big.At("peak.bytes")) << ") | "
+        << Holds(peak < 0.3 * big.At("table.bytes")) << " |\n"
+        << "| pxlib's sequential read at least 100× slower than us | " << Ms(pxlib)
+        << " ms against our whole process's " << Ms(big.At("whole.lookup.phrase.ms"))
+        << " ms: " << Ratio(pxlib / big.At("whole.lookup.phrase.ms")) << " | "
+        << (pxlib > 0 ? Holds(pxlib >= 100 * big.At("whole.lookup.phrase.ms")) : "not measured") << " |\n"
         << "| First screen under 1 ms | " << Ms(big.At("screen.words.common.ms")) << " ms | "
         << Holds(big.At("screen.words.common.ms") < 1) << " |\n"
-        << "| Open under 0.5 s | " << Ms(big.At("open.ms")) << " ms | " << Holds(big.At("open.ms") < 500)
-        << " |\n"
-        << "| Peak memory under 2× the file | " << Mib(big.At("peak.bytes")) << " for a file of "
-        << Mib(big.At("table.bytes")) << " | " << Holds(big.At("peak.bytes") < 2 * big.At("table.bytes"))
-        << " |\n"
         << "| No heap allocation per record in the filter and the table layer | at most "
         << Format("%.1f", mostAllocations)
         << " allocations in a whole pass or search, the same at every size | " << Holds(steadyAllocations)
@@ -387,11 +427,12 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         facts.Load(profiled.facts());
         const double records = 2 * facts.Number("entries");
         out << "\n## Where the time goes\n\n"
-            << "`valgrind --tool=callgrind` on `wertal-bench profile`: one no-match pass in phrase mode and "
-               "one in words mode over the "
+            << "`valgrind --tool=callgrind` on `wertal-bench profile`: over the "
             << Count(facts.Number("entries"))
-            << "-entry table, only `TTable::First` collected. The functions with the most instructions of "
-               "their own:\n\n| Instructions | Share | Per record read | Function |\n|---:|---:|---:|---|\n";
+            << "-entry table, the open and two no-match searches, the first in phrase mode (which reads the "
+               "idioms from the file), the second in words mode (which reads what the first kept). The "
+               "functions with the most instructions of their own, per record read in the two "
+               "searches:\n\n| Instructions | Share | Per record read | Function |\n|---:|---:|---:|---|\n";
         std::string line;
         while (std::getline(profile, line)) {
             std::string digits;
@@ -403,6 +444,46 @@ void Report(const std::string& command, const Files& profiled, const std::vector
                 << " | " << Format("%.0f", std::stod(digits) / records) << " | " << FunctionName(line)
                 << " |\n";
         }
+    }
+
+    std::ifstream perf(dirs.back().dir / "perf.txt");
+    std::string line;
+    if (perf && std::getline(perf, line)) {
+        out << "\n`perf record` on one `plinor-lookup --phrase` over the " << Count(big.entries)
+            << "-entry table, the whole process with the kernel's work for it ([k]), which callgrind does "
+               "not see:\n\n| Share of samples | Function |\n|---:|---|\n";
+        do {
+            std::istringstream fields(line);
+            std::string share, where, function;
+            fields >> share >> where;
+            std::getline(fields >> std::ws, function);
+            out << "| " << share << " | `" << function << "`" << (where == "[k]" ? " (kernel)" : "")
+                << " |\n";
+        } while (std::getline(perf, line));
+    }
+
+    if (lookup > 0.5 * sqlite || lookup > 4 * grep || warm > 0.5 * grep || big.At("open.ms") >= 20) {
+        out << "\n## What limits the targets that miss\n\n";
+        if (big.At("open.ms") >= 20)
+            out << "- *Open*: the block chain is walked at open, so that a broken table fails there; the "
+                   "walk reads the header of every block, one page of the file for each (a 4 KiB block per "
+                   "page in the largest table), and the kernel's mapping of those pages dominates.\n";
+        if (lookup > 0.5 * sqlite || lookup > 4 * grep)
+            out << "- *Whole process*: on top of the open, the one search maps every page of the file "
+                   "once more and decrypts each idiom from cipher bytes spread over its 256-byte chunk, "
+                   "byte by byte (the cipher permutes the bytes of a chunk, so nothing can be read in "
+                   "bulk), then hands every record to the filter through the table layer. grep reads "
+                   "20 MiB of plain text; we read 156 MiB of cipher text. The profiles above give the "
+                   "shares: "
+                   "the decryption, the kernel's mapping and unmapping of the file's pages, the matching "
+                   "rule.\n";
+        if (warm > 0.5 * grep)
+            out << "- *Repeated search*: the idioms come from the kept column at memory speed, but the "
+                   "table hands every record to `OnFilterRecord` on the one thread, which reads the idiom "
+                   "through its field component and runs the matching rule (folding, then a search): a few "
+                   "hundred instructions a record (callgrind above), where grep scans a dense text with a "
+                   "vectorised search. Keeping the filter's contract (one call per record read, on the "
+                   "user-interface thread) sets that floor.\n";
     }
 }
 

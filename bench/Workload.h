@@ -32,6 +32,7 @@ struct Files
     std::filesystem::path facts() const { return dir / "facts.txt"; }     // from generate
     std::filesystem::path ours() const { return dir / "ours.txt"; }       // from measure
     std::filesystem::path peers() const { return dir / "peers.txt"; }     // from peers
+    std::filesystem::path whole() const { return dir / "whole.txt"; }     // from whole
     std::filesystem::path profile() const { return dir / "profile.txt"; } // callgrind's top functions
 };
 

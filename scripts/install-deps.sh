@@ -22,7 +22,7 @@ packages=(
 )
 tests=(
   clang-format clang libclang-rt-dev
-  pxlib-dev sqlite3 valgrind
+  pxlib-dev sqlite3 valgrind linux-perf
   xvfb xauth xdotool imagemagick
   at-spi2-core dbus python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream lintian man-db
