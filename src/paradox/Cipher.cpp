@@ -98,16 +98,6 @@ struct BlockPlan
         }
     }
 
-    void Decrypt(std::uint8_t* chunk, std::uint8_t c) const
-    {
-        const std::uint8_t* xorC = kC2.data() + c;
-        std::uint8_t t[256];
-        for (std::size_t y = 0; y < 256; ++y)
-            t[y] = chunk[y] ^ xorB[y] ^ xorC[y];
-        for (std::size_t x = 0; x < 256; ++x)
-            chunk[x] = t[source[x]] ^ xorA[x];
-    }
-
     void Encrypt(std::uint8_t* chunk, std::uint8_t c) const
     {
         const std::uint8_t* xorC = kC2.data() + c;
@@ -137,21 +127,9 @@ ByteDecryptor::ByteDecryptor(std::uint32_t key)
             rows_[c * 256 + y] = kB2[y + Byte(key, 1)] ^ kC2[y + c];
 }
 
-void DecryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
-{
-    BlockPlan(a, b, d).Decrypt(chunk, c);
-}
-
 void EncryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
 {
     BlockPlan(a, b, d).Encrypt(chunk, c);
-}
-
-void DecryptBlock(std::uint8_t* block, std::size_t size, std::uint32_t key, std::uint32_t blockNumber)
-{
-    const BlockPlan plan(Byte(key, 0), Byte(key, 1), Byte(blockNumber, 0));
-    for (std::size_t c = 0; c < size / kChunkSize; ++c)
-        plan.Decrypt(block + c * kChunkSize, static_cast<std::uint8_t>(c));
 }
 
 void EncryptBlock(std::uint8_t* block, std::size_t size, std::uint32_t key, std::uint32_t blockNumber)

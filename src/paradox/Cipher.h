@@ -15,11 +15,9 @@ namespace paradox {
 constexpr std::size_t kChunkSize = 256;
 constexpr std::size_t kMaxPasswordBytes = 255;
 
-void DecryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
 void EncryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);
 
-// Decrypts or encrypts a whole data block in place; `blockNumber` counts from 1.
-void DecryptBlock(std::uint8_t* block, std::size_t size, std::uint32_t key, std::uint32_t blockNumber);
+// Encrypts a whole data block in place; `blockNumber` counts from 1.
 void EncryptBlock(std::uint8_t* block, std::size_t size, std::uint32_t key, std::uint32_t blockNumber);
 
 // Decrypts single bytes of a data block. Every plain byte comes from one cipher byte of its

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ private slots:
     void checksum_data();
     void checksum();
     void longPasswordIsCutTo255Bytes();
-    void blockRoundTrip_data();
-    void blockRoundTrip();
+    void decryptsWhatEncryptionWrote_data();
+    void decryptsWhatEncryptionWrote();
 };
 
 void TestCipher::checksum_data()
@@ -48,7 +49,7 @@ void TestCipher::longPasswordIsCutTo255Bytes()
     QVERIFY(paradox::PasswordChecksum(password.substr(0, 254)) != cut);
 }
 
-void TestCipher::blockRoundTrip_data()
+void TestCipher::decryptsWhatEncryptionWrote_data()
 {
     QTest::addColumn<quint32>("key");
     QTest::addColumn<quint32>("blockNumber");
@@ -58,7 +59,9 @@ void TestCipher::blockRoundTrip_data()
     QTest::newRow("one chunk, key with zero bytes") << 0x01000000u << 65535u << 256;
 }
 
-void TestCipher::blockRoundTrip()
+// Byte by byte, and as texts that end at a NUL or at their width, from any offset, across
+// chunk boundaries and groups of eight.
+void TestCipher::decryptsWhatEncryptionWrote()
 {
     QFETCH(quint32, key);
     QFETCH(quint32, blockNumber);
@@ -66,13 +69,28 @@ void TestCipher::blockRoundTrip()
     std::mt19937 random(blockNumber);
     std::vector<std::uint8_t> plain(static_cast<std::size_t>(size));
     for (auto& b : plain)
-        b = static_cast<std::uint8_t>(random());
+        b = static_cast<std::uint8_t>(random() % 16 == 0 ? 0 : random());
 
     std::vector<std::uint8_t> block = plain;
     paradox::EncryptBlock(block.data(), block.size(), key, blockNumber);
     QVERIFY(block != plain);
-    paradox::DecryptBlock(block.data(), block.size(), key, blockNumber);
-    QVERIFY(block == plain);
+    paradox::ByteDecryptor decryptor(key);
+    decryptor.SetBlock(blockNumber);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        if (decryptor.At(block.data(), i) != plain[i])
+            QFAIL(qPrintable(QStringLiteral("byte %1").arg(i)));
+
+    std::vector<std::uint8_t> text(256);
+    for (std::size_t offset = 0; offset < block.size(); offset += 37)
+        for (const std::size_t width : {1, 7, 8, 9, 17, 60, 255}) {
+            const std::size_t w = std::min(width, block.size() - offset);
+            const auto begin = plain.begin() + static_cast<std::ptrdiff_t>(offset);
+            const std::vector<std::uint8_t> expected(
+                begin, std::find(begin, begin + static_cast<std::ptrdiff_t>(w), 0));
+            const std::size_t n = decryptor.Text(block.data(), offset, w, text.data());
+            QCOMPARE(std::vector<std::uint8_t>(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n)),
+                     expected);
+        }
 }
 
 QTEST_APPLESS_MAIN(TestCipher)
