@@ -92,7 +92,7 @@ void Measure(const Files& files, int repeats)
     // Every open starts afresh on a new window, and so does its first search, which is the
     // first to read the idioms; the last window stays for the later searches.
     std::unique_ptr<Window> window;
-    std::vector<double> opens, opensCpu, firsts, firstsCpu;
+    std::vector<double> opens, opensCpu, firsts, firstsCpu, colds, coldsCpu;
     for (int i = 0; i < repeats; ++i) {
         window.reset();
         window = std::make_unique<Window>(files.dir);
@@ -105,11 +105,15 @@ void Measure(const Files& files, int repeats)
         window->ShowMatches();
         firsts.push_back(first.Seconds());
         firstsCpu.push_back(first.CpuSeconds());
+        colds.push_back(opens.back() + firsts.back());
+        coldsCpu.push_back(opensCpu.back() + firstsCpu.back());
     }
     results.Set("open.ms", Median(opens) * 1000);
     results.Set("open.cpu.ms", Median(opensCpu) * 1000);
     results.Set("first.phrase.absent.ms", Median(firsts) * 1000);
     results.Set("first.phrase.absent.cpu.ms", Median(firstsCpu) * 1000);
+    results.Set("cold.phrase.absent.ms", Median(colds) * 1000);
+    results.Set("cold.phrase.absent.cpu.ms", Median(coldsCpu) * 1000);
     TTable& table = window->Wertal;
     auto expectEmpty = [&table](const char* what) {
         if (!table.IsEmpty())

@@ -177,7 +177,7 @@ void PeerTable(std::ostream& out, const std::vector<Table>& tables, const std::s
                 << Against(t, "grep.idioms." + s.peers, s.ours, unit) << " | "
                 << Against(t, "grep.entries." + s.peers, s.ours, unit) << " | "
                 << Against(t, "sqlite." + s.peers, s.ours, unit) << " | "
-                << (s.pxlib ? Against(t, "pxlib.read", s.ours, unit) : "") << " |\n";
+                << (s.pxlib ? Against(t, "pxlib.read", "cold.phrase.absent", unit) : "") << " |\n";
 }
 
 const char* const kSteps[] = {"pass.phrase.absent",    "pass.words.absent",  "pass.words.part",
@@ -346,8 +346,9 @@ void Report(const std::string& command, const Files& profiled, const std::vector
            "queries.\n"
         << "- *pxlib*: `bench/PxlibRead.c` opens the same encrypted table with pxlib (which needs no "
            "password to read: it takes the key from the header) and gets every record with "
-           "`PX_get_record`, timed inside the program. It stands against our no-match pass in phrase "
-           "mode, which reads every record too.\n\n"
+           "`PX_get_record`, timed inside the program. It stands against our open and first search, "
+           "no match, in phrase mode, timed inside the benchmark: they read every record from the file too "
+           "(the column's bracket compares with those, not with the pass beside it).\n\n"
         << "By wall time:\n\n";
     PeerTable(out, tables, ".ms");
     out << "\nBy processor time:\n\n";
@@ -394,10 +395,12 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << Mib(big.At("table.bytes")) << ": " << Format("%.2f", peak / big.At("table.bytes"))
         << " (the benchmark's own process, with every search: " << Mib(big.At("peak.bytes")) << ") | "
         << Holds(peak < 0.3 * big.At("table.bytes")) << " |\n"
-        << "| pxlib's sequential read at least 100× slower than us | " << Ms(pxlib)
-        << " ms against our whole process's " << Ms(big.At("whole.lookup.phrase.ms"))
-        << " ms: " << Ratio(pxlib / big.At("whole.lookup.phrase.ms")) << " | "
-        << (pxlib > 0 ? Holds(pxlib >= 100 * big.At("whole.lookup.phrase.ms")) : "not measured") << " |\n"
+        << "| pxlib's sequential read (open, every record) at least 100× slower than us | " << Ms(pxlib)
+        << " ms against our open and first search's " << Ms(big.At("cold.phrase.absent.ms"))
+        << " ms: " << Ratio(pxlib / big.At("cold.phrase.absent.ms")) << " (against our whole process's "
+        << Ms(big.At("whole.lookup.phrase.ms")) << " ms: " << Ratio(pxlib / big.At("whole.lookup.phrase.ms"))
+        << ") | " << (pxlib > 0 ? Holds(pxlib >= 100 * big.At("cold.phrase.absent.ms")) : "not measured")
+        << " |\n"
         << "| First screen under 1 ms | " << Ms(big.At("screen.words.common.ms")) << " ms | "
         << Holds(big.At("screen.words.common.ms") < 1) << " |\n"
         << "| No heap allocation per record in the filter and the table layer | at most "
