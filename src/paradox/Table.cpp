@@ -50,11 +50,11 @@ struct Table::Column
     explicit Column(int field, std::size_t room, std::uint32_t records)
         : field(field), room(std::max<std::size_t>(room, 1))
     {
+        ends.reserve(records);
         void* map = ::mmap(nullptr, this->room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (map == MAP_FAILED)
             throw std::bad_alloc();
         bytes = static_cast<std::uint8_t*>(map);
-        ends.reserve(records);
     }
     ~Column() { ::munmap(bytes, room); }
     Column(const Column&) = delete;
