@@ -107,7 +107,8 @@ void TestProgramFiles::settingThatIsNoTextIsReported_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("problem");
     QTest::newRow("a list") << QByteArray("sekret,haslo") << "is a list, not one text";
-    QTest::newRow("a list of quoted texts") << QByteArray("\"sekret\",\"haslo\"") << "is a list, not one text";
+    QTest::newRow("a list of quoted texts")
+        << QByteArray("\"sekret\",\"haslo\"") << "is a list, not one text";
     QTest::newRow("a byte array") << QByteArray("@ByteArray(sekrethaslo)") << "is not a text";
     QTest::newRow("a character Windows-1250 lacks")
         << QByteArray("\"sekret\xe6\xbc\xa2haslo\"") << "holds a character that Windows-1250 lacks";
