@@ -77,12 +77,14 @@ int main(int argc, char** argv)
              437, 0x09),
          20},
         {"mixed-types",
-         Options({Alpha("Idiom", 20), {"N", paradox::kLong, 4}, {"D", paradox::kDate, 4}}, 1250, 0x0C), 4},
+         Options({Alpha(schema::kIdiom.name, 20), {"N", paradox::kLong, 4}, {"D", paradox::kDate, 4}}, 1250,
+                 0x0C),
+         4},
     };
     Shape keyed{"keyed-1250", Options(idiom, 1250, 0x0C), 8};
     keyed.options.keyed = true;
     shapes.push_back(keyed);
-    Shape chained{"chain-crypt-1k", Options({Alpha("Idiom", 30)}, 1250, 0x0C, "fuzz"), 40};
+    Shape chained{"chain-crypt-1k", Options({Alpha(schema::kIdiom.name, 30)}, 1250, 0x0C, "fuzz"), 40};
     chained.options.blockSize = 1024;
     chained.options.recordsPerBlockLimit = 3;
     shapes.push_back(chained);
