@@ -68,20 +68,29 @@ void IdiomMatcher::KnowAllWords(const WordForms* forms)
     forms_->KnowAllWords(forms);
 }
 
-// The rule of the plain search, for an idiom or a meaning, with the fold that the option asks for.
-bool IdiomMatcher::MatchesText(std::string_view text, SearchCriteria& criteria, bool plainLetters)
+// The substring tests compare with the folded idiom byte by byte as they go; the folded idiom
+// is written out only for the records that reach the whole-word pass, which needs its words.
+template <bool PlainLetters>
+bool IdiomMatcher::MatchesFolded(std::string_view entry, SearchCriteria& criteria)
 {
-    if (!plainLetters)
-        return Matches(text, criteria);
-    const std::string_view trimmed = text::Trim(text);
+    const auto occurs = [](std::string_view needle, std::string_view haystack) {
+        if constexpr (PlainLetters)
+            return OccursPlainFolded(needle, haystack);
+        else
+            return text::OccursFolded(needle, haystack);
+    };
+    const std::string_view trimmed = text::Trim(entry);
     if (!criteria.WordsMode)
-        return OccursPlainFolded(PlainPhrase(criteria.SearchPhrase), trimmed);
-    FoldedWords(criteria.SearchWords.Lista);
-    const TStringList& words = plainFolded_;
+        return occurs(PlainLetters ? PlainPhrase(criteria.SearchPhrase) : criteria.SearchPhrase, trimmed);
+    const TStringList& folded = FoldedWords(criteria.SearchWords.Lista);
+    const TStringList& words = PlainLetters ? plainFolded_ : folded;
     for (int i = words.Count() - 1; i >= 0; --i)
-        if (!OccursPlainFolded(words[i], trimmed))
+        if (!occurs(words[i], trimmed))
             return false;
-    PlainFoldInto(trimmed, u_);
+    if constexpr (PlainLetters)
+        PlainFoldInto(trimmed, u_);
+    else
+        text::FoldInto(trimmed, u_);
     criteria.IdiomWords.Split(u_);
     for (int i = words.Count() - 1; i >= 0; --i)
         if (!IdiomHasWord(criteria.IdiomWords, words[i]))
@@ -89,23 +98,15 @@ bool IdiomMatcher::MatchesText(std::string_view text, SearchCriteria& criteria, 
     return true;
 }
 
-// The substring tests compare with the folded idiom byte by byte as they go; the folded idiom
-// is written out only for the records that reach the whole-word pass, which needs its words.
+// The rule of the plain search, for an idiom or a meaning, with the fold that the option asks for.
+bool IdiomMatcher::MatchesText(std::string_view text, SearchCriteria& criteria, bool plainLetters)
+{
+    return plainLetters ? MatchesFolded<true>(text, criteria) : MatchesFolded<false>(text, criteria);
+}
+
 bool IdiomMatcher::Matches(std::string_view idiom, SearchCriteria& criteria)
 {
-    const std::string_view trimmed = text::Trim(idiom);
-    if (!criteria.WordsMode)
-        return text::OccursFolded(criteria.SearchPhrase, trimmed);
-    const TStringList& words = FoldedWords(criteria.SearchWords.Lista);
-    for (int i = words.Count() - 1; i >= 0; --i)
-        if (!text::OccursFolded(words[i], trimmed))
-            return false;
-    text::FoldInto(trimmed, u_);
-    criteria.IdiomWords.Split(u_);
-    for (int i = words.Count() - 1; i >= 0; --i)
-        if (!IdiomHasWord(criteria.IdiomWords, words[i]))
-            return false;
-    return true;
+    return MatchesFolded<false>(idiom, criteria);
 }
 
 // The idiom's words come from splitting the folded idiom: Split has trimmed them and they are

@@ -47,6 +47,7 @@ public:
 
 private:
     bool MatchesText(std::string_view text, SearchCriteria& criteria, bool plainLetters);
+    template <bool PlainLetters> bool MatchesFolded(std::string_view entry, SearchCriteria& criteria);
     bool IdiomHasWord(const TSlowa& idiomWords, std::string_view word);
     const std::string& PlainPhrase(const std::string& phrase);
     // The search words trimmed and folded, folded anew only when they differ from the words

@@ -1,7 +1,7 @@
 #include "IrregularForms.h"
 
-#include "DictionaryText.h"
 #include "text/Cp1250.h"
+#include "text/DictionaryText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,9 +17,9 @@ IrregularForms::IrregularForms(std::string_view table)
         if (line.empty() || line.front() == '#')
             continue;
         const std::size_t space = line.find(' ');
-        const auto form = ToCp1250(line.substr(0, space), DictionaryCharset::Utf8);
-        const auto base =
-            ToCp1250(text::Trim(line.substr(std::min(space, line.size()))), DictionaryCharset::Utf8);
+        const auto form = text::ToCp1250(line.substr(0, space), text::DictionaryCharset::Utf8);
+        const auto base = text::ToCp1250(text::Trim(line.substr(std::min(space, line.size()))),
+                                         text::DictionaryCharset::Utf8);
         if (space == std::string_view::npos || !form || !base || base->empty())
             throw std::invalid_argument("irregular forms: not a pair of Windows-1250 words: " +
                                         std::string(line));

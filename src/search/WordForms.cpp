@@ -1,8 +1,8 @@
 #include "WordForms.h"
 
-#include "DictionaryText.h"
 #include "PlainLetters.h"
 #include "text/Cp1250.h"
+#include "text/DictionaryText.h"
 
 #include <hunspell/hunspell.hxx>
 
@@ -42,7 +42,7 @@ constexpr std::size_t kMaxReadings = 4096;
 struct WordForms::Loaded
 {
     std::unique_ptr<Hunspell> hunspell;
-    DictionaryCharset charset;
+    text::DictionaryCharset charset;
 };
 
 WordForms::WordForms(std::string dictionary)
@@ -77,7 +77,7 @@ void WordForms::LoadInBackground()
         std::unique_ptr<Loaded> loaded;
         if (Readable(aff) && Readable(dic)) {
             auto hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-            if (const auto charset = CharsetNamed(hunspell->get_dict_encoding()))
+            if (const auto charset = text::CharsetNamed(hunspell->get_dict_encoding()))
                 loaded.reset(new Loaded{std::move(hunspell), *charset});
         }
         *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -101,11 +101,11 @@ std::vector<std::string> WordForms::Spellings(std::string_view folded) const
     for (char& c : lower)
         c = static_cast<char>(text::kUnfoldTable[static_cast<unsigned char>(c)]);
     std::vector<std::string> spellings;
-    if (auto encoded = FromCp1250(lower, loaded_->charset))
+    if (auto encoded = text::FromCp1250(lower, loaded_->charset))
         spellings.push_back(std::move(*encoded));
     if (!lower.empty()) {
         lower[0] = folded[0];
-        if (auto encoded = FromCp1250(lower, loaded_->charset))
+        if (auto encoded = text::FromCp1250(lower, loaded_->charset))
             spellings.push_back(std::move(*encoded));
     }
     return spellings;
@@ -126,7 +126,7 @@ std::vector<std::string> WordForms::BaseForms(std::string_view folded)
     std::vector<std::string> bases;
     for (const std::string& spelling : Spellings(folded)) {
         for (const std::string& stem : loaded_->hunspell->stem(spelling))
-            if (auto cp1250 = ToCp1250(stem, loaded_->charset))
+            if (auto cp1250 = text::ToCp1250(stem, loaded_->charset))
                 bases.push_back(std::move(*cp1250));
         if (!bases.empty())
             break;

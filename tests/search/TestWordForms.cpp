@@ -1,7 +1,7 @@
-#include "search/DictionaryText.h"
 #include "search/IrregularForms.h"
 #include "search/WordForms.h"
 #include "text/Cp1250.h"
+#include "text/DictionaryText.h"
 #include "text/QtCp1250.h"
 
 #include <QFile>
@@ -208,14 +208,14 @@ void TestWordForms::charsets()
     QFETCH(QString, charset);
     QFETCH(QByteArray, encoded);
     const QString polish = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
-    const auto named = CharsetNamed(charset.toStdString());
+    const auto named = text::CharsetNamed(charset.toStdString());
     QVERIFY(named);
     const std::string cp1250 = text::ToCp1250(polish).value();
-    QCOMPARE(QByteArray::fromStdString(FromCp1250(cp1250, *named).value()), encoded);
-    QCOMPARE(ToCp1250(encoded.toStdString(), *named).value(), cp1250);
-    QVERIFY(!CharsetNamed("KOI8-R"));
+    QCOMPARE(QByteArray::fromStdString(text::FromCp1250(cp1250, *named).value()), encoded);
+    QCOMPARE(text::ToCp1250(encoded.toStdString(), *named).value(), cp1250);
+    QVERIFY(!text::CharsetNamed("KOI8-R"));
     // The euro sign is in Windows-1250 but not in ISO-8859-2.
-    QCOMPARE(FromCp1250("\x80", *named).has_value(), *named == DictionaryCharset::Utf8);
+    QCOMPARE(text::FromCp1250("\x80", *named).has_value(), *named == text::DictionaryCharset::Utf8);
 }
 
 QTEST_GUILESS_MAIN(TestWordForms)

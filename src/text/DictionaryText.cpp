@@ -1,8 +1,10 @@
 #include "DictionaryText.h"
 
-#include "text/Cp1250.h"
+#include "Cp1250.h"
 
 #include <array>
+
+namespace text {
 
 namespace {
 // ISO-8859-2 from 0xA0 to 0xBF; below it is ASCII and the C1 controls, above it the same
@@ -18,7 +20,7 @@ char16_t Latin2ToUnicode(unsigned char c)
         return c;
     if (c < 0xC0)
         return kLatin2A0[c - 0xA0];
-    return text::Cp1250ToUnicode(c);
+    return Cp1250ToUnicode(c);
 }
 
 // Windows-1250 byte to ISO-8859-2 byte, -1 where ISO-8859-2 lacks the character.
@@ -28,7 +30,7 @@ const std::array<int, 256>& Cp1250ToLatin2()
         std::array<int, 256> t;
         t.fill(-1);
         for (int latin2 = 0; latin2 < 256; ++latin2) {
-            const auto cp1250 = text::UnicodeToCp1250(Latin2ToUnicode(static_cast<unsigned char>(latin2)));
+            const auto cp1250 = UnicodeToCp1250(Latin2ToUnicode(static_cast<unsigned char>(latin2)));
             if (cp1250)
                 t[*cp1250] = latin2;
         }
@@ -91,7 +93,7 @@ std::optional<std::string> FromCp1250(std::string_view cp1250, DictionaryCharset
     for (char c : cp1250) {
         const auto byte = static_cast<unsigned char>(c);
         if (charset == DictionaryCharset::Utf8) {
-            AppendUtf8(out, text::Cp1250ToUnicode(byte));
+            AppendUtf8(out, Cp1250ToUnicode(byte));
             continue;
         }
         const int latin2 = Cp1250ToLatin2()[byte];
@@ -116,10 +118,12 @@ std::optional<std::string> ToCp1250(std::string_view text, DictionaryCharset cha
         } else {
             c = Latin2ToUnicode(static_cast<unsigned char>(text[i++]));
         }
-        const auto byte = text::UnicodeToCp1250(c);
+        const auto byte = UnicodeToCp1250(c);
         if (!byte)
             return std::nullopt;
         out += static_cast<char>(*byte);
     }
     return out;
 }
+
+} // namespace text

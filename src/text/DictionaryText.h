@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace text {
+
 enum class DictionaryCharset { Latin2, Utf8 };
 
 // From the name a dictionary declares (its SET line); empty for a charset not handled.
@@ -15,3 +17,5 @@ std::optional<DictionaryCharset> CharsetNamed(std::string_view name);
 // Empty when the other side has no character for one of the text's.
 std::optional<std::string> FromCp1250(std::string_view cp1250, DictionaryCharset charset);
 std::optional<std::string> ToCp1250(std::string_view text, DictionaryCharset charset);
+
+} // namespace text
