@@ -26,6 +26,15 @@ QStringList SettingsFiles()
     return files;
 }
 
+// The first of those files that sets `key`; empty when none does.
+QString FirstFileSetting(const QString& key)
+{
+    for (const QString& path : SettingsFiles())
+        if (QFileInfo::exists(path) && QSettings(path, QSettings::IniFormat).contains(key))
+            return path;
+    return {};
+}
+
 QString UserSettingsFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -88,26 +97,20 @@ QByteArray WithOptions(const QByteArray& ini, const SearchOptions& options)
 PasswordSetting ReadTablePassword()
 {
     const QString key = QStringLiteral("TablePassword");
-    for (const QString& path : SettingsFiles()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        const QSettings settings(path, QSettings::IniFormat);
-        if (!settings.contains(key))
-            continue;
-        const QVariant value = settings.value(key);
-        const QString where = QStringLiteral("the setting TablePassword in %1").arg(path);
-        if (value.typeId() == QMetaType::QStringList)
-            return {{},
-                    where +
-                        QStringLiteral(" is a list, not one text: write its value between double quotes")};
-        if (value.typeId() != QMetaType::QString)
-            return {{}, where + QStringLiteral(" is not a text: write its value between double quotes")};
-        // A password with a character the table's code page lacks can open nothing.
-        if (auto password = text::ToCp1250(value.toString()))
-            return {*std::move(password), {}};
-        return {{}, where + QStringLiteral(" holds a character that Windows-1250 lacks")};
-    }
-    return {};
+    const QString path = FirstFileSetting(key);
+    if (path.isEmpty())
+        return {};
+    const QVariant value = QSettings(path, QSettings::IniFormat).value(key);
+    const QString where = QStringLiteral("the setting TablePassword in %1").arg(path);
+    if (value.typeId() == QMetaType::QStringList)
+        return {{},
+                where + QStringLiteral(" is a list, not one text: write its value between double quotes")};
+    if (value.typeId() != QMetaType::QString)
+        return {{}, where + QStringLiteral(" is not a text: write its value between double quotes")};
+    // A password with a character the table's code page lacks can open nothing.
+    if (auto password = text::ToCp1250(value.toString()))
+        return {*std::move(password), {}};
+    return {{}, where + QStringLiteral(" holds a character that Windows-1250 lacks")};
 }
 
 SearchOptions SavedSearchOptions()
@@ -145,10 +148,8 @@ bool SaveSearchOptions(const SearchOptions& options)
 std::string FormsDictionary()
 {
     const QString key = QStringLiteral("FormsDictionary");
-    for (const QString& path : SettingsFiles()) {
-        const QSettings settings(path, QSettings::IniFormat);
-        if (QFileInfo::exists(path) && settings.contains(key))
-            return QFile::encodeName(settings.value(key).toString()).toStdString();
-    }
-    return {};
+    const QString path = FirstFileSetting(key);
+    if (path.isEmpty())
+        return {};
+    return QFile::encodeName(QSettings(path, QSettings::IniFormat).value(key).toString()).toStdString();
 }
