@@ -48,6 +48,11 @@ std::optional<std::string> TerminalPrompt::operator()(const std::string& tableNa
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    // Typed text is UTF-8; the table's passwords are Windows-1250 bytes.
-    return text::ToCp1250(QString::fromUtf8(line)).value_or(line);
+    return TypedPassword(line);
+}
+
+std::string TypedPassword(std::string_view utf8)
+{
+    const QString typed = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return text::ToCp1250(typed).value_or(std::string(utf8));
 }

@@ -2,6 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+// A password as typed (UTF-8) in the table's Windows-1250; the bytes as they are when
+// Windows-1250 lacks one of its characters.
+std::string TypedPassword(std::string_view utf8);
 
 // Asks for a table's password on the controlling terminal, without echo. From the second
 // question on it says that the password given was wrong; after three it asks no more. Empty

@@ -57,7 +57,7 @@ std::optional<std::string> PasswordFrom(const QString& path)
     const std::optional<QByteArray> line = cli::ReadFirstLine(path);
     if (!line)
         return std::nullopt;
-    return text::ToCp1250(QString::fromUtf8(*line)).value_or(line->toStdString());
+    return TypedPassword(line->toStdString());
 }
 } // namespace
 
