@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "ProcessStatus.h"
 #include "Results.h"
 #include "Timing.h"
 
@@ -43,17 +44,6 @@ private:
     std::size_t drawn_ = 0;
 };
 
-// Peak resident memory of the process, in bytes.
-double PeakMemory()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024;
-    throw std::runtime_error("no VmHWM in /proc/self/status");
-}
-
 // Times `step` `repeats` times after one untimed run, and counts what it allocates.
 void Time(Results& results, const std::string& name, int repeats, double records,
           const std::function<void()>& step)
@@ -86,7 +76,7 @@ void Measure(const Files& files, int repeats)
     facts.Load(files.facts());
     const double entries = facts.Number("entries");
     Results results;
-    results.Set("peak.before.open.bytes", PeakMemory());
+    results.Set("peak.before.open.bytes", StatusBytes("VmHWM"));
     Session.AddPassword(kPassword);
 
     // Every open starts afresh on a new window, and so does its first search, which is the
@@ -153,7 +143,7 @@ void Measure(const Files& files, int repeats)
         throw std::runtime_error("the first screen holds " + std::to_string(table.RecordCount()) + " rows");
     Time(results, "last.words.common", 20 * repeats, kGridRows, [&table] { table.Last(); });
 
-    results.Set("peak.bytes", PeakMemory());
+    results.Set("peak.bytes", StatusBytes("VmHWM"));
     results.Set("table.bytes", static_cast<double>(std::filesystem::file_size(files.table())));
     results.Set("drawn.bytes", static_cast<double>(window->Drawn()));
     results.Save(files.ours());

@@ -6,6 +6,8 @@
 // all of them. The first search with word forms pays for loading the dictionary and for reading
 // every entry once to stem its words; the passes after it are timed.
 
+#include "ProcessStatus.h"
+#include "Timing.h"
 #include "Workload.h"
 #include "data/TSession.h"
 #include "search/IdiomDictionary.h"
@@ -13,32 +15,11 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// Resident memory of the process now, in bytes.
-double ResidentMemory()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024;
-    return 0;
-}
-
 struct Pass
 {
     const char* name;
@@ -46,11 +27,6 @@ struct Pass
     SearchOptions options;
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,21 +46,21 @@ int main(int argc, char** argv)
     dictionary.Wertal.Open();
     auto pass = [&](bool wordsMode, SearchOptions options) {
         dictionary.StoreCriteria(absent, wordsMode, options);
-        const Clock::time_point start = Clock::now();
+        const bench::Stopwatch watch;
         dictionary.ShowMatches();
-        return Seconds(start);
+        return watch.Seconds();
     };
 
     pass(true, {});
-    const double before = ResidentMemory();
-    const Clock::time_point loading = Clock::now();
+    const double before = bench::StatusBytes("VmRSS");
+    const bench::Stopwatch loading;
     if (!dictionary.Forms().Load()) {
         std::fprintf(stderr, "%s\n", dictionary.Forms().MissingMessage().c_str());
         return 1;
     }
-    const double loadWait = Seconds(loading);
+    const double loadWait = loading.Seconds();
     const double first = pass(true, {true, true, true});
-    const double after = ResidentMemory();
+    const double after = bench::StatusBytes("VmRSS");
 
     const std::vector<Pass> passes = {
         {"words, no option", true, {}},
@@ -100,7 +76,7 @@ int main(int argc, char** argv)
         std::vector<double> seconds;
         for (int i = 0; i < repeats; ++i)
             seconds.push_back(pass(p.wordsMode, p.options));
-        medians.push_back(Median(seconds));
+        medians.push_back(bench::Median(seconds));
     }
 
     std::printf("Search options on %s entries, «%s» (in no entry), median of %d passes\n\n",
