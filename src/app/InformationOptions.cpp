@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <string_view>
 
-std::optional<int> AnswerInformationOptions(int argc, char** argv)
+void AnswerInformationOptions(int argc, char** argv)
 {
     constexpr std::string_view kAsking[] = {"-h", "--help", "-V", "--version"};
     const bool asked = std::any_of(argv + 1, argv + argc, [&](const char* argument) {
         return std::find(std::begin(kAsking), std::end(kAsking), argument) != std::end(kAsking);
     });
     if (!asked)
-        return std::nullopt;
+        return;
 
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(WERTAL_FILE_VERSION));

@@ -8,8 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> status = AnswerInformationOptions(argc, argv))
-        return *status;
+    AnswerInformationOptions(argc, argv);
     TApplication application(argc, argv);
     // The default session asks in a dialog when no registered password opens the table.
     Session.SetPasswordPrompt(&PasswordDialog::Ask);
