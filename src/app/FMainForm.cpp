@@ -168,9 +168,9 @@ void TMainForm::CreateComponents()
     System1 = MainMenu->addMenu(QStringLiteral("System"));
     Zakocz1 = System1->addAction(QStringLiteral("&Zakończ"));
     connect(Zakocz1, &QAction::triggered, this, [this] { Zakocz1Click(Zakocz1); });
-    CreateOptionsMenu();
     MainMenu->addAction(Oprogramie1);
     connect(Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(Oprogramie1); });
+    CreateOptionsMenu();
 
     setTabOrder(EdTekst, SearchBtn);
     setTabOrder(SearchBtn, OpcjeBox);
@@ -308,6 +308,10 @@ void TMainForm::SearchBtnClick(QObject*)
         EdTekst->setFocus();
         return;
     }
+    // A file written over or replaced since the last search is read afresh: the search never
+    // pairs the idioms of one version with the meanings of another.
+    if (Wertal.FileChanged())
+        Dictionary.Close();
     if (!Wertal.Active()) {
         try {
             Wertal.DatabaseName = DictionaryFolder(Wertal.TableName);

@@ -89,21 +89,31 @@ std::string_view TTable::ReadField(const TStringField& field)
     const int i = field.Index();
     if (field.Calculated() || buffer->loadedIn[i] == buffer->read)
         return buffer->values[i];
-    const auto record = static_cast<std::uint32_t>(buffer->position);
-    // The filter reads its fields of every record in table order: the engine keeps them at hand
-    // for the next search.
-    const std::string_view stored = filtering_ ? engine_->ScanAlpha(record, engineFields_[i])
-                                               : engine_->AlphaBytes(record, engineFields_[i]);
+    const std::string_view stored = StoredBytes(*buffer, i);
     // The record under test is read in place when its text needs no conversion. Held records
     // keep a copy: the engine's bytes last only until it reads the same field again.
     if (passThrough_ && buffer == scratch_.get())
         return stored;
-    std::string& value = buffer->values[i];
+    return Keep(*buffer, i, stored);
+}
+
+std::string_view TTable::StoredBytes(const RecordBuffer& buffer, int field) const
+{
+    const auto record = static_cast<std::uint32_t>(buffer.position);
+    // The filter reads its fields of every record in table order: the engine keeps them at hand
+    // for the next search.
+    return filtering_ ? engine_->ScanAlpha(record, engineFields_[field])
+                      : engine_->AlphaBytes(record, engineFields_[field]);
+}
+
+std::string_view TTable::Keep(RecordBuffer& buffer, int field, std::string_view stored)
+{
+    std::string& value = buffer.values[field];
     value.assign(stored);
     if (recode_)
         for (char& c : value)
             c = static_cast<char>((*recode_)[static_cast<unsigned char>(c)]);
-    buffer->loadedIn[i] = buffer->read;
+    buffer.loadedIn[field] = buffer.read;
     return value;
 }
 
@@ -135,6 +145,26 @@ void TTable::Open()
     // From here on the table is open: an error while the first records are read leaves it so.
     ReadFromStart();
     Notify(TDataEvent::Opened);
+}
+
+void TTable::Close()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    engine_.reset();
+    scratch_.reset();
+    buffers_.clear();
+    bufferCount_ = activeRecord_ = 0;
+    firstMatch_ = lastMatch_ = -1;
+    movePending_ = false;
+    eof_ = bof_ = true;
+    Notify(TDataEvent::DataSetChanged);
+}
+
+bool TTable::FileChanged() const
+{
+    return engine_ && engine_->FileChanged();
 }
 
 void TTable::OpenEngine()
@@ -363,6 +393,8 @@ bool TTable::Accepted(std::int64_t position)
 
 std::int64_t TTable::Fetch(std::int64_t position, int step)
 {
+    if (FileChanged())
+        throw paradox::Error("the table file has changed since it was opened");
     const std::int64_t total = RecordTotal();
     for (; position >= 0 && position < total; position += step)
         if (Accepted(position))
@@ -372,6 +404,11 @@ std::int64_t TTable::Fetch(std::int64_t position, int step)
 
 void TTable::Hold(int slot)
 {
+    for (const TStringField* field : fields_) {
+        const int i = field->Index();
+        if (!field->Calculated() && scratch_->loadedIn[i] != scratch_->read)
+            Keep(*scratch_, i, StoredBytes(*scratch_, i));
+    }
     while (static_cast<int>(buffers_.size()) <= slot)
         buffers_.push_back(NewBuffer());
     std::swap(buffers_[slot], scratch_);

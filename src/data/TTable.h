@@ -51,7 +51,11 @@ public:
     // Opening: throws on any failure and leaves the table closed, unless the failure came
     // while the first records were read, after the table itself had opened.
     void Open();
+    void Close();
     bool Active() const { return active_; }
+    // Whether the open table's file has been written over or replaced since it was opened.
+    // Reads throw while it is so: what they gave would mix two versions of the file.
+    bool FileChanged() const;
 
     bool Filtered() const { return filtered_; }
     void SetFiltered(bool filtered);
@@ -89,6 +93,9 @@ private:
 
     int AddField(TStringField* field);
     std::string_view ReadField(const TStringField& field);
+    std::string_view StoredBytes(const RecordBuffer& buffer, int field) const;
+    // Copies a stored value into `buffer`, in Windows-1250.
+    std::string_view Keep(RecordBuffer& buffer, int field, std::string_view stored);
     void WriteField(const TStringField& field, std::string_view value);
     RecordBuffer* ActiveBuffer() const;
 
@@ -104,7 +111,8 @@ private:
     // Reads from `position` in the direction of `step` until a record is accepted; its
     // position, or -1. The accepted record is left in the scratch buffer.
     std::int64_t Fetch(std::int64_t position, int step);
-    // Moves the scratch buffer into held slot `slot`.
+    // Moves the scratch buffer into held slot `slot`, with all its stored values read: the
+    // views show what was read together, whatever becomes of the file later.
     void Hold(int slot);
     void ReadFromStart();
     void FillForward();

@@ -90,6 +90,11 @@ Table::Table(Table&&) noexcept = default;
 Table& Table::operator=(Table&&) noexcept = default;
 Table::~Table() = default;
 
+bool Table::FileChanged() const
+{
+    return bytes_->Changed();
+}
+
 bool Table::Accepts(std::string_view password) const
 {
     return !encrypted() || PasswordChecksum(password) == header_.encryptionKey;

@@ -47,6 +47,10 @@ public:
 
     std::uint32_t recordCount() const { return recordCount_; }
 
+    // Whether the file now at the table's path is another version than the one opened: what
+    // was read from it, the kept column above all, no longer belongs with what would be read.
+    bool FileChanged() const;
+
     // The stored bytes of a character field up to its padding, in the table's code page; valid
     // until the same field is read again. Throws paradox::Error when the file has been cut
     // short since it was opened.

@@ -25,6 +25,9 @@ constexpr std::uint64_t kMaxFileSize = 0xFFFFull + 0xFFFFull * 32 * 1024;
 // the process's memory. A multiple of every page size.
 constexpr std::uint64_t kWindowBytes = std::uint64_t{2} << 20;
 
+// The header's counts, block numbers, key and code page all lie in its first 128 bytes.
+constexpr std::size_t kHeadBytes = 128;
+
 std::string Quoted(const std::filesystem::path& path)
 {
     return "\"" + path.string() + "\"";
@@ -79,7 +82,7 @@ void InstallBusErrorHandler()
 // without blocking: a named pipe would otherwise hold the open until some writer came, and
 // is refused below like any other file that is not a regular one.
 TableBytes::TableBytes(const std::filesystem::path& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
 {
     if (fd_ < 0) {
         if (errno == ENOENT)
@@ -97,10 +100,43 @@ TableBytes::TableBytes(const std::filesystem::path& path)
         if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize)
             throw Error(Quoted(path) + " is too large to be a Paradox table");
         size_ = static_cast<std::uint64_t>(info.st_size);
+        identity_ = IdentityOf(info);
+        head_ = Head();
     } catch (...) {
         ::close(fd_);
         throw;
     }
+}
+
+TableBytes::Identity TableBytes::IdentityOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+std::vector<std::uint8_t> TableBytes::Head() const
+{
+    std::vector<std::uint8_t> head(kHeadBytes);
+    head.resize(Copy(0, head.size(), head.data()));
+    return head;
+}
+
+bool TableBytes::Changed() const
+{
+    if (fd_ < 0)
+        return false;
+    struct stat info
+    {
+    };
+    if (::stat(path_.c_str(), &info) != 0)
+        return true;
+    const Identity now = IdentityOf(info);
+    if (now.device != identity_.device || now.inode != identity_.inode || now.size < identity_.size)
+        return true;
+    // A new version of the same size may differ only in its time; one of another size differs
+    // in the counts and block numbers at the file's start, which bytes appended leave alone.
+    const bool touched = now.modified.tv_sec != identity_.modified.tv_sec ||
+                         now.modified.tv_nsec != identity_.modified.tv_nsec;
+    return (touched && now.size == identity_.size) || Head() != head_;
 }
 
 TableBytes::TableBytes(std::vector<std::uint8_t> bytes) : size_(bytes.size()), memory_(std::move(bytes)) {}

@@ -6,8 +6,10 @@
 // one window of their own.
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <span>
+#include <sys/stat.h>
 #include <vector>
 
 namespace paradox {
@@ -24,6 +26,11 @@ public:
 
     // The file's size when it was opened.
     std::uint64_t size() const { return size_; }
+
+    // Whether the file at the path it was opened from is no longer the one read: written over
+    // in place, replaced by another, cut short or gone. Bytes appended after the table, which no
+    // read reaches, leave it the same. Bytes given for memory never change.
+    bool Changed() const;
 
     // Copies up to `count` bytes from `offset` into `out`, fewer when the file ends first.
     std::size_t Copy(std::uint64_t offset, std::size_t count, std::uint8_t* out) const;
@@ -48,6 +55,21 @@ private:
     void RunGuarded(void (*call)(void*), void* read);
     void Unmap();
 
+    // What tells one version of the file from the next without reading it all: the file at the
+    // path, its size and time of change, and its first bytes, which hold the table's shape.
+    struct Identity
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+    };
+    static Identity IdentityOf(const struct stat& info);
+    std::vector<std::uint8_t> Head() const;
+
+    std::filesystem::path path_;
+    Identity identity_;
+    std::vector<std::uint8_t> head_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
     std::vector<std::uint8_t> memory_; // the bytes of a table given in memory

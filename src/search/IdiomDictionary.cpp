@@ -39,6 +39,13 @@ void IdiomDictionary::LearnEveryWord()
     matcher_.KnowAllWords(forms_.get());
 }
 
+void IdiomDictionary::Close()
+{
+    Wertal.Close();
+    matcher_.KnowAllWords(nullptr);
+    everyWordLearned_ = false;
+}
+
 void IdiomDictionary::ShowMatches()
 {
     if (Criteria.Options.AllForms && !everyWordLearned_ && Wertal.Active() && forms_->Load())

@@ -31,6 +31,9 @@ public:
     // cuts from it, or the trimmed text folded, and the options. The other mode's criterion
     // stays as it was.
     void StoreCriteria(std::string_view text, bool wordsMode, SearchOptions options = {});
+    // Closes the table and forgets what was learned from it, so that the next open reads the
+    // file as it is then.
+    void Close();
     // With the bound controls held back, switches the filter on and moves to the first match.
     // The first search with word forms first reads every entry once and stems its words.
     void ShowMatches();

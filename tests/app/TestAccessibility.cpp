@@ -148,7 +148,7 @@ void TestAccessibility::searchBoxIsNamedByModeLabel()
 void TestAccessibility::menuItemsHaveCaptions()
 {
     QAccessibleInterface* bar = Of(form_->MainMenu);
-    QCOMPARE(Names(bar, QAccessible::MenuItem, false), (QStringList{"System", "Opcje", "O programie"}));
+    QCOMPARE(Names(bar, QAccessible::MenuItem, false), (QStringList{"System", "O programie", "Opcje"}));
     QAccessibleInterface* system = Of(form_->System1);
     QCOMPARE(system->role(), QAccessible::PopupMenu);
     QCOMPARE(Names(system, QAccessible::MenuItem), QStringList{"Zakończ"});

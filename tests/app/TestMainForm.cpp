@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
 #include <memory>
 
 using harness::AnswerMessageBoxes;
@@ -60,7 +61,9 @@ private slots:
     void handlerExceptionGoesToErrorReport();
     void closingEndsLoopWithExitCodeZero_data();
     void closingEndsLoopWithExitCodeZero();
-    void optionsMenuAfterSystemAllOff();
+    void changedFileIsReadAfresh_data();
+    void changedFileIsReadAfresh();
+    void optionsMenuAfterAboutAllOff();
     void optionsApplyToTheNextSearch();
     void optionsSurviveRestartPasswordUntouched();
     void missingDictionaryDisablesWordForms();
@@ -477,6 +480,59 @@ void TestMainForm::closingEndsLoopWithExitCodeZero()
     QVERIFY(!form_->isVisible());
 }
 
+namespace {
+enum class Change { WrittenOver, Replaced, Broken };
+}
+
+void TestMainForm::changedFileIsReadAfresh_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("written over in place") << Change::WrittenOver;
+    QTest::newRow("replaced by rename") << Change::Replaced;
+    QTest::newRow("written over, broken") << Change::Broken;
+}
+
+// Another program puts a new version of the dictionary in place while the window shows the
+// old one: the next search reads the new one whole, never its meanings beside old idioms.
+void TestMainForm::changedFileIsReadAfresh()
+{
+    QFETCH(Change, change);
+    Search("kota");
+    QCOMPARE(GridIdioms(), QStringList{QStringLiteral("Kupować kota w worku")});
+
+    // The first idiom changes in its place, and every meaning. One entry more makes the size
+    // differ too, whatever the resolution of the file's clock.
+    std::vector<fixtures::Record> next = harness::Dictionary();
+    next[0][0] = "Wypu\x9c"
+                 "ci\xe6 kota z worka";
+    for (fixtures::Record& record : next)
+        record[1] = "Nowe " + record[1].substr(0, 90);
+    next.push_back({"Nowy wpis", "Nowe znaczenie"});
+    std::vector<std::uint8_t> bytes = fixtures::BuildTable(fixtures::IdiomOptions(kPassword), next);
+    if (change == Change::Broken)
+        bytes.resize(40);
+    const QString path = harness_.FilePath(change == Change::Replaced ? "next.db" : "Plinor.db");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())),
+             qint64(bytes.size()));
+    file.close();
+    if (change == Change::Replaced)
+        QCOMPARE(std::rename(qPrintable(path), qPrintable(harness_.FilePath("Plinor.db"))), 0);
+
+    auto boxes = AnswerMessageBoxes();
+    Search("kota");
+    if (change == Change::Broken) {
+        QCOMPARE(boxes->size(), std::size_t(1));
+        QCOMPARE(boxes->at(0).text, QStringLiteral("Nie udało się otworzyć pliku z danymi."));
+        QVERIFY(!form_->Wertal.Active());
+        return;
+    }
+    QVERIFY(boxes->empty());
+    QCOMPARE(GridIdioms(), QStringList{QStringLiteral("Wypuścić kota z worka")});
+    QCOMPARE(form_->DBText2->text(), QStringLiteral("Nowe Kupować coś bez sprawdzenia"));
+}
+
 void TestMainForm::ChooseOption(QAction* option)
 {
     const QRect title = form_->MainMenu->actionGeometry(form_->Opcje1->menuAction());
@@ -486,13 +542,13 @@ void TestMainForm::ChooseOption(QAction* option)
     QTRY_VERIFY(!form_->Opcje1->isVisible());
 }
 
-void TestMainForm::optionsMenuAfterSystemAllOff()
+void TestMainForm::optionsMenuAfterAboutAllOff()
 {
     const QList<QAction*> bar = form_->MainMenu->actions();
     QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0], form_->System1->menuAction());
-    QCOMPARE(bar[1], form_->Opcje1->menuAction());
-    QCOMPARE(bar[2], form_->Oprogramie1);
+    QCOMPARE(bar[1], form_->Oprogramie1);
+    QCOMPARE(bar[2], form_->Opcje1->menuAction());
     QCOMPARE(form_->Opcje1->title(), QStringLiteral("Opcje"));
     QStringList captions;
     for (QAction* option : form_->Opcje1->actions()) {

@@ -1,8 +1,10 @@
 #include "Fixtures.h"
 #include "IdiomTable.h"
 #include "data/ErrorReport.h"
+#include "paradox/Error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +36,7 @@ private slots:
     void lastAndMoveByThroughTheFilter();
     void firstAndLastAreKnownAfterScrollingBack();
     void readOnlyFieldsRefuseWrites();
+    void fileWrittenOverIsNotMixedIn();
 
 private:
     QTemporaryDir dir_;
@@ -421,6 +424,40 @@ void TestTTable::readOnlyFieldsRefuseWrites()
     t.table.Open();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, t.idiom.SetAsString("changed"));
     QCOMPARE(t.idiom.AsString(), std::string("idiom 0"));
+}
+
+// Another program writes a new version over the open file: the rows already held stay as they
+// were read, each idiom with its own meaning, and a read that would pair the kept idioms with
+// the new file's meanings fails instead.
+void TestTTable::fileWrittenOverIsNotMixedIn()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(6));
+    IdiomTable t(2);
+    t.table.Open();
+    t.table.SetFiltered(true);
+    QVERIFY(!t.table.FileChanged());
+
+    std::vector<fixtures::Record> next = IdiomTable::Numbered(7);
+    for (fixtures::Record& record : next)
+        record[1] = "new " + record[1];
+    const std::vector<std::uint8_t> bytes = fixtures::BuildTable(fixtures::IdiomOptions(), next);
+    QFile file(dir_.filePath("Plinor.db"));
+    QVERIFY(file.open(QIODevice::WriteOnly)); // in place: the same file, truncated
+    QCOMPARE(file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())),
+             qint64(bytes.size()));
+    file.close();
+
+    QVERIFY(t.table.FileChanged());
+    QCOMPARE(t.table.FieldText(1, t.idiom), std::string_view("idiom 1"));
+    QCOMPARE(t.table.FieldText(1, t.meaning), std::string_view("meaning 1"));
+    t.table.Next();
+    QVERIFY_THROWS_EXCEPTION(paradox::Error, t.table.Next());
+    QCOMPARE(t.meaning.AsString(), std::string("meaning 1"));
+
+    t.table.Close();
+    t.table.Open();
+    QVERIFY(!t.table.FileChanged());
+    QCOMPARE(t.meaning.AsString(), std::string("new meaning 0"));
 }
 
 QTEST_GUILESS_MAIN(TestTTable)
