@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,6 +60,28 @@ QString Joined(const csv::Row& row)
     return fields.join(',');
 }
 
+// The words a search in words mode compares: the folded text cut at blanks.
+std::vector<std::string> FoldedWords(const std::string& cp1250)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text::Fold(cp1250));
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+bool WithinInOrder(const std::vector<std::string>& shorter, const std::vector<std::string>& longer)
+{
+    auto at = longer.begin();
+    for (const std::string& word : shorter) {
+        at = std::find(at, longer.end(), word);
+        if (at == longer.end())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestDictionary : public QObject
@@ -70,6 +93,7 @@ private slots:
     void fieldsFitTheirColumns_data();
     void fieldsFitTheirColumns();
     void idiomsDifferAfterFolding();
+    void noHeadwordIsAVariantOfAnother();
     void meaningsOpenWithKnownLabels();
     void idiomsInPolishOrder();
     void holdsEnoughEntries();
@@ -171,6 +195,40 @@ void TestDictionary::idiomsDifferAfterFolding()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
+// One entry per idiom: a search in words mode finds a headword by its blank-separated words, so
+// a headword whose words all stand, in order, in a longer one is the longer one's variant («Jak
+// w banku» in «Pewne jak w banku»). A swapped word goes into the headword after " / ".
+void TestDictionary::noHeadwordIsAVariantOfAnother()
+{
+    std::vector<std::vector<std::string>> words(entries_.size());
+    std::unordered_map<std::string, std::vector<std::size_t>> headwordsWith;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::optional<std::string> cp1250 = text::ToCp1250(entries_[i].fields[kIdiom]);
+        if (!cp1250)
+            continue; // fieldsFitTheirColumns names it
+        words[i] = FoldedWords(*cp1250);
+        for (const std::string& word : words[i])
+            if (headwordsWith[word].empty() || headwordsWith[word].back() != i)
+                headwordsWith[word].push_back(i);
+    }
+    QStringList faults;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (words[i].empty())
+            continue;
+        // Only the headwords that hold its rarest word can hold all its words.
+        const auto rarest =
+            std::min_element(words[i].begin(), words[i].end(), [&](const auto& a, const auto& b) {
+                return headwordsWith[a].size() < headwordsWith[b].size();
+            });
+        for (std::size_t other : headwordsWith[*rarest])
+            if (words[other].size() > words[i].size() && WithinInOrder(words[i], words[other]))
+                faults << Describe(entries_[i], kIdiom) + QStringLiteral(" is a variant of line %1 \"%2\"")
+                                                              .arg(entries_[other].line)
+                                                              .arg(entries_[other].fields[kIdiom]);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
 // A lower-case word, or a word ending in a full stop, where the meaning's first word should
 // stand is a label made up or misspelt.
 void TestDictionary::meaningsOpenWithKnownLabels()
@@ -223,7 +281,8 @@ void TestDictionary::searchFindsTheEntry_data()
 {
     QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("idiom");
-    QTest::newRow("kot w worku") << u"kot w worku"_qs << u"Kot w worku"_qs;
+    QTest::newRow("kot w worku") << u"kot w worku"_qs << u"Kot w worku / Kupować kota w worku"_qs;
+    QTest::newRow("pełną parą") << u"pełną parą"_qs << u"Całą / Pełną parą"_qs;
     QTest::newRow("biały kruk") << u"biały kruk"_qs << u"Biały kruk"_qs;
     QTest::newRow("gruszki na wierzbie") << u"gruszki na wierzbie"_qs << u"Obiecywać gruszki na wierzbie"_qs;
     QTest::newRow("wyjść na prostą") << u"wyjść na prostą"_qs << u"Wyjść na prostą"_qs;
