@@ -17,7 +17,8 @@ TDBText::TDBText(TDataSource* source, std::string fieldName, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setFocusPolicy(Qt::ClickFocus);
+    // Selectable, yet never a stop for the keyboard: a click leaves the focus where it was.
+    setFocusPolicy(Qt::NoFocus);
     SetDataSource(source);
     DataChanged();
 }

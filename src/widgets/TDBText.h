@@ -9,8 +9,8 @@
 // A one-line label showing a field of the current record of a data source's table. The text
 // is shown as it is ("&" included), the width follows it and nothing is elided: a parent
 // narrower than the text cuts it. Empty while the table is closed or has no current record.
-// The mouse selects its text, and Ctrl+C or the context menu copies it; a click gives it the
-// focus, but Tab never does.
+// The mouse selects its text and the context menu copies it; it never takes the focus, by
+// click or by Tab.
 class TDBText : public QLabel
 {
     Q_OBJECT

@@ -10,6 +10,8 @@
 #include "widgets/TRadioGroup.h"
 
 #include <QAbstractItemModel>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -58,6 +60,7 @@ private slots:
     void tabReachesTheSelectedOptionOnly();
     void gridFillsItsPanelInsideTheBevel();
     void movingInGridUpdatesLabels();
+    void labelsTakeNoFocusYetCopy();
     void handlerExceptionGoesToErrorReport();
     void closingEndsLoopWithExitCodeZero_data();
     void closingEndsLoopWithExitCodeZero();
@@ -439,6 +442,53 @@ void TestMainForm::movingInGridUpdatesLabels()
     QTest::keyClick(form_->MainGrid, Qt::Key_Up);
     QCOMPARE(form_->DBText1->text(), QStringLiteral("Bić pianę & krzyczeć"));
     QCOMPARE(form_->DBText2->text(), QString(100, QLatin1Char('m')));
+}
+
+// The labels under the grid are for reading and copying: a click leaves the focus where it
+// was, and Tab goes on from there; their context menu and the grid's Ctrl+C still copy.
+void TestMainForm::labelsTakeNoFocusYetCopy()
+{
+    Search("kota");
+    const QString idiom = QStringLiteral("Kupować kota w worku");
+    QCOMPARE(form_->DBText1->text(), idiom);
+    const auto clickLabels = [this](QWidget* focused) {
+        for (TDBText* label : {form_->DBText1, form_->DBText2}) {
+            QTest::mouseClick(label, Qt::LeftButton, {}, {2, label->height() / 2});
+            if (QApplication::focusWidget() != focused)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(clickLabels(form_->EdTekst));
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), form_->SearchBtn);
+    QVERIFY(clickLabels(form_->SearchBtn));
+
+    // A selection dragged with the mouse, copied from the label's context menu.
+    TDBText* label = form_->DBText1;
+    const int y = label->height() / 2;
+    const int end = label->fontMetrics().horizontalAdvance(QStringLiteral("Kupować")) + 1;
+    QTest::mousePress(label, Qt::LeftButton, {}, {0, y});
+    QTest::mouseMove(label, {end, y});
+    QTest::mouseRelease(label, Qt::LeftButton, {}, {end, y});
+    QCOMPARE(label->selectedText(), QStringLiteral("Kupować"));
+    QCOMPARE(QApplication::focusWidget(), form_->SearchBtn);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, {2, y}, label->mapToGlobal(QPoint(2, y)));
+    QApplication::sendEvent(label, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Kupować"));
+
+    // The whole entry, from the grid.
+    const QModelIndex cell = form_->MainGrid->model()->index(0, 0);
+    QTest::mouseClick(form_->MainGrid->viewport(), Qt::LeftButton, {},
+                      form_->MainGrid->visualRect(cell).center());
+    QCOMPARE(QApplication::focusWidget(), form_->MainGrid);
+    QVERIFY(clickLabels(form_->MainGrid));
+    QTest::keyClick(form_->MainGrid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), idiom + QStringLiteral(" – Kupować coś bez sprawdzenia"));
 }
 
 void TestMainForm::handlerExceptionGoesToErrorReport()

@@ -89,7 +89,7 @@ private slots:
         QVERIFY(opisText_->text().isEmpty());
     }
 
-    void mouseSelectsAndCtrlCCopies()
+    void mouseSelectsWithoutTakingTheFocus()
     {
         Bind({{"Kot w worku", "Co\x9C nieznanego"}});
         data_->table.Open();
@@ -97,10 +97,8 @@ private slots:
         const QFontMetrics metrics = idiomText_->fontMetrics();
         Drag(idiomText_, 0, metrics.horizontalAdvance(QStringLiteral("Kot")) + 1);
         QCOMPARE(idiomText_->selectedText(), QStringLiteral("Kot"));
-        QCOMPARE(idiomText_->focusPolicy(), Qt::ClickFocus); // a click, never Tab
-        idiomText_->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(idiomText_, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Kot"));
+        QVERIFY(!idiomText_->hasFocus());
+        QCOMPARE(idiomText_->focusPolicy(), Qt::NoFocus);
     }
 
     void contextMenuCopiesTheSelectionOrElseTheWholeText_data()
