@@ -4,6 +4,7 @@
 #include "search/InstalledFiles.h"
 #include "search/Settings.h"
 #include "text/Cp1250.h"
+#include "widgets/AlignLayout.h"
 #include "widgets/Fonts.h"
 #include "widgets/TComboEdit.h"
 #include "widgets/TDBGrid.h"
@@ -90,14 +91,14 @@ void TMainForm::CreateComponents()
     setFont(SansSerifFont(11));
 
     auto* client = new QWidget(this);
-    auto* column = new QVBoxLayout(client);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* column = new AlignLayout(client);
     setCentralWidget(client);
+    // The window may be made as small as the user likes; what does not fit is cut off.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     Panel1 = NewPanel(client);
     Panel1->setFixedHeight(57);
-    column->addWidget(Panel1);
+    column->AddWidget(Panel1, AlignLayout::Align::Top);
 
     MainMenu = new QMenuBar(this);
     setMenuBar(MainMenu);
@@ -105,7 +106,7 @@ void TMainForm::CreateComponents()
     Oprogramie1 = new QAction(QStringLiteral("O programie"), this);
 
     Panel2 = NewPanel(client);
-    column->addWidget(Panel2, 1);
+    column->AddWidget(Panel2, AlignLayout::Align::Client);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setFixedHeight(19);
@@ -144,7 +145,7 @@ void TMainForm::CreateComponents()
 
     Panel3 = NewPanel(client);
     Panel3->setFixedHeight(39);
-    column->addWidget(Panel3);
+    column->AddWidget(Panel3, AlignLayout::Align::Bottom);
 
     // The panel's contents already lie inside its bevel.
     auto* gridBox = new QVBoxLayout(Panel2);

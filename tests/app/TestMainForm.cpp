@@ -59,6 +59,7 @@ private slots:
     void enterOnSearchButtonSearches();
     void tabReachesTheSelectedOptionOnly();
     void gridFillsItsPanelInsideTheBevel();
+    void windowHasNoMinimumSize();
     void movingInGridUpdatesLabels();
     void labelsTakeNoFocusYetCopy();
     void handlerExceptionGoesToErrorReport();
@@ -426,6 +427,26 @@ void TestMainForm::gridFillsItsPanelInsideTheBevel()
     form_->resize(900, 500 + form_->MainMenu->height());
     QTRY_COMPARE(form_->Panel2->width(), 900);
     QCOMPARE(form_->MainGrid->geometry(), form_->Panel2->rect().adjusted(1, 1, -1, -1));
+}
+
+// However small the user makes the window, the panels keep their heights at the top and at
+// the bottom, and the grid's panel gets what is left between them, if anything.
+void TestMainForm::windowHasNoMinimumSize()
+{
+    QCOMPARE(form_->minimumSize(), QSize(0, 0));
+    for (const QSize size : {QSize(40, 30), QSize(200, 100), QSize(200, 150), QSize(747, 361)}) {
+        form_->resize(size);
+        QTRY_COMPARE(form_->size(), size);
+        QCOMPARE(form_->StatusBar->geometry(), QRect(0, size.height() - 19, size.width(), 19));
+        // Below the menu bar and the status bar alone, there is no room for the rest.
+        const int clientHeight = size.height() - form_->MainMenu->height() - 19;
+        if (clientHeight <= 0)
+            continue;
+        QTRY_COMPARE(form_->centralWidget()->size(), QSize(size.width(), clientHeight));
+        QCOMPARE(form_->Panel1->geometry(), QRect(0, 0, size.width(), 57));
+        QCOMPARE(form_->Panel3->geometry(), QRect(0, clientHeight - 39, size.width(), 39));
+        QCOMPARE(form_->Panel2->geometry(), QRect(0, 57, size.width(), std::max(0, clientHeight - 57 - 39)));
+    }
 }
 
 void TestMainForm::movingInGridUpdatesLabels()
