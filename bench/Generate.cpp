@@ -3,10 +3,10 @@
 #include "Results.h"
 #include "Timing.h"
 
-#include "Csv.h"
+#include "csv/Csv.h"
 #include "paradox/Writer.h"
+#include "schema/WriterSchema.h"
 #include "search/FTypy.h"
-#include "search/Schema.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 
@@ -189,11 +189,7 @@ void Generate(std::size_t entries, const std::filesystem::path& csv, const Files
         throw std::runtime_error(csv.string() + " holds no entries");
 
     std::filesystem::create_directories(files.dir);
-    paradox::WriterOptions options;
-    options.fields = schema::WriterFields();
-    options.codePage = 1250;
-    options.password = kPassword;
-    paradox::Writer writer(options);
+    paradox::Writer writer(schema::WriterOptions(kPassword));
     std::ofstream idiomLines(files.idioms(), std::ios::binary);
     std::ofstream entryLines(files.entries(), std::ios::binary);
 

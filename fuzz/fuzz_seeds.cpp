@@ -3,7 +3,7 @@
 
 #include "paradox/Error.h"
 #include "paradox/Writer.h"
-#include "search/Schema.h"
+#include "schema/WriterSchema.h"
 
 #include <cstdio>
 #include <filesystem>

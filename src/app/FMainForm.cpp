@@ -1,8 +1,8 @@
 #include "FMainForm.h"
 
 #include "FAboutBox.h"
-#include "search/InstalledFiles.h"
-#include "search/Settings.h"
+#include "settings/InstalledFiles.h"
+#include "settings/Settings.h"
 #include "text/Cp1250.h"
 #include "widgets/AlignLayout.h"
 #include "widgets/Fonts.h"

@@ -1,5 +1,7 @@
 #include "InformationOptions.h"
 
+#include "cli/CommandLine.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -16,20 +18,14 @@ void AnswerInformationOptions(int argc, char** argv)
         return;
 
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(WERTAL_FILE_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Opens the window of Wertal, a dictionary of Polish idioms. Beside the options below, the\n"
         "program takes the options of every Qt program, such as -platform and -style."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
-    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
-    parser.addOption(help);
-    parser.addOption(version);
+    cli::AddInformationOptions(parser);
     // The toolkit's own options (-platform, -style and the like) may stand beside these.
     parser.parse(application.arguments());
-    if (parser.isSet(version))
-        parser.showVersion();
+    cli::AnswerInformationOptions(parser);
+    // Asked for where the parser takes no option (after "--"): the help still answers.
     parser.showHelp(0);
 }

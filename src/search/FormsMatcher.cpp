@@ -1,6 +1,6 @@
 #include "FormsMatcher.h"
 
-#include "WordRuns.h"
+#include "forms/WordRuns.h"
 #include "text/Cp1250.h"
 
 #include <algorithm>

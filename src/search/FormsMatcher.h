@@ -10,7 +10,7 @@
 // the processor's nearest cache; any other word matches nothing.
 
 #include "IdiomMatcher.h"
-#include "WordForms.h"
+#include "forms/WordForms.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "IdiomMatcher.h"
-#include "Schema.h"
-#include "WordForms.h"
 #include "data/TSession.h"
 #include "data/TStringField.h"
 #include "data/TTable.h"
+#include "forms/WordForms.h"
+#include "schema/Schema.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "IdiomMatcher.h"
 
 #include "FormsMatcher.h"
-#include "PlainLetters.h"
 #include "text/Cp1250.h"
+#include "text/PlainLetters.h"
 
 IdiomMatcher::IdiomMatcher() : forms_(std::make_unique<FormsMatcher>()) {}
 

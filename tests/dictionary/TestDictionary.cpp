@@ -1,9 +1,9 @@
 // The bundled dictionary: every entry of data/idioms.csv fits the table plinor-mktable builds
 // from it, and the built Plinor.db finds what users search for.
 
-#include "Csv.h"
 #include "ToolRun.h"
-#include "search/Schema.h"
+#include "csv/Csv.h"
+#include "schema/Schema.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 

@@ -3,8 +3,8 @@
 // text, reported without its value; the order of the configuration folders; and the table
 // looked for in the working directory, then in the XDG data folders.
 
-#include "search/InstalledFiles.h"
-#include "search/Settings.h"
+#include "settings/InstalledFiles.h"
+#include "settings/Settings.h"
 #include "text/QtCp1250.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The search options through the dictionary that the window and plinor-lookup share: word
 // forms, Polish letters as plain ones, meanings, and with all of them off the plain rule.
 
-#include "Csv.h"
+#include "csv/Csv.h"
 #include "search/IdiomDictionary.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"

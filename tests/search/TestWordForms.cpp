@@ -1,5 +1,5 @@
-#include "search/IrregularForms.h"
-#include "search/WordForms.h"
+#include "forms/IrregularForms.h"
+#include "forms/WordForms.h"
 #include "text/Cp1250.h"
 #include "text/DictionaryText.h"
 #include "text/QtCp1250.h"

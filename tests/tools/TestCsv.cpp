@@ -1,4 +1,4 @@
-#include "Csv.h"
+#include "csv/Csv.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "LookupOptions.h"
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
 

@@ -1,13 +1,13 @@
 // plinor-lookup: the dictionary's search from a terminal. It runs the window's search and
 // prints every accepted entry, in table order.
 
-#include "CommandLine.h"
 #include "LookupOptions.h"
 #include "TerminalPrompt.h"
+#include "cli/CommandLine.h"
 #include "data/TSession.h"
 #include "search/IdiomDictionary.h"
-#include "search/InstalledFiles.h"
-#include "search/Settings.h"
+#include "settings/InstalledFiles.h"
+#include "settings/Settings.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 

@@ -6,11 +6,11 @@
 // and Znaczenie A100 in Windows-1250. The password is read from a file or standard input,
 // never from the command line, where other users of the machine could see it.
 
-#include "CommandLine.h"
-#include "Csv.h"
+#include "cli/CommandLine.h"
+#include "csv/Csv.h"
 #include "paradox/Error.h"
 #include "paradox/Writer.h"
-#include "search/Schema.h"
+#include "schema/WriterSchema.h"
 #include "text/QtCp1250.h"
 
 #include <QCommandLineParser>
@@ -94,11 +94,7 @@ void CheckHeaderRow(const csv::Row& row)
 
 std::size_t Build(const std::string& input, const std::string& output, const std::string& password)
 {
-    paradox::WriterOptions options;
-    options.fields = schema::WriterFields();
-    options.codePage = 1250;
-    options.password = password;
-    paradox::Writer writer(std::move(options));
+    paradox::Writer writer(schema::WriterOptions(password));
 
     const std::string content = ReadWholeFile(input);
     csv::Reader reader(content);

@@ -3,10 +3,7 @@
 // The dictionary table's columns, written once: the table builder makes them, the reader binds
 // to them, and the tests, the benchmark and the fuzzers take their names and sizes from here.
 
-#include "paradox/Writer.h"
-
 #include <cstdint>
-#include <vector>
 
 namespace schema {
 
@@ -25,14 +22,5 @@ inline constexpr Column kOpis{"Opis", 100};
 
 // The stored columns in table order, as the builder's CSV header names them.
 inline constexpr Column kStoredColumns[] = {kIdiom, kZnaczenie};
-
-// The stored columns as the table writer takes them.
-inline std::vector<paradox::WriterField> WriterFields()
-{
-    std::vector<paradox::WriterField> fields;
-    for (const Column& c : kStoredColumns)
-        fields.push_back({c.name, paradox::kAlpha, c.size});
-    return fields;
-}
 
 } // namespace schema

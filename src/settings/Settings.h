@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchOptions.h"
+#include "search/SearchOptions.h"
 
 #include <QString>
 

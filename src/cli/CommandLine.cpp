@@ -21,23 +21,31 @@ int UsageError(const QString& message)
     return kError;
 }
 
-bool Parse(QCommandLineParser& parser)
+void AddInformationOptions(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(WERTAL_VERSION));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help and exits."));
-    const QCommandLineOption version({QStringLiteral("V"), QStringLiteral("version")},
-                                     QStringLiteral("Displays the version and exits."));
-    parser.addOption(help);
-    parser.addOption(version);
+    parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help and exits.")});
+    parser.addOption({{QStringLiteral("V"), QStringLiteral("version")},
+                      QStringLiteral("Displays the version and exits.")});
+}
+
+void AnswerInformationOptions(QCommandLineParser& parser)
+{
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+bool Parse(QCommandLineParser& parser)
+{
+    AddInformationOptions(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
         UsageError(parser.errorText());
         return false;
     }
-    if (parser.isSet(help))
-        parser.showHelp(0);
-    if (parser.isSet(version))
-        parser.showVersion();
+    AnswerInformationOptions(parser);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "WordForms.h"
 
-#include "PlainLetters.h"
 #include "text/Cp1250.h"
 #include "text/DictionaryText.h"
+#include "text/PlainLetters.h"
 
 #include <hunspell/hunspell.hxx>
 

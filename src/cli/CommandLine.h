@@ -1,9 +1,10 @@
 #pragma once
 
-// What the terminal tools have in common on their command line and their standard streams:
-// every message on standard error begins with the program's name; --help (-h) and
-// --version (-V) print to standard output and end the program with 0; a usage error prints
-// its message and "Try 'NAME --help'." and ends it with 2, as does any other error.
+// What the programs have in common on their command line and their standard streams: --help
+// (-h) and --version (-V) print to standard output and end the program with 0 (the window's
+// too); for the terminal tools, every message on standard error begins with the program's
+// name, and a usage error prints its message and "Try 'NAME --help'." and ends the program
+// with 2, as does any other error.
 
 #include <QByteArray>
 #include <QCommandLineParser>
@@ -20,6 +21,12 @@ void Report(const QString& message);
 
 // Reports a usage error and the hint to --help; returns kError.
 int UsageError(const QString& message);
+
+// Adds --help and --version to `parser`, and sets the version that --version prints.
+void AddInformationOptions(QCommandLineParser& parser);
+// Answers --help, or else --version, when the parser has read it, ending the program; returns
+// when neither was given.
+void AnswerInformationOptions(QCommandLineParser& parser);
 
 // Adds the help and version options to `parser` and parses the program's arguments. Answers
 // --help and --version itself, ending the program; returns false after a usage error, which
