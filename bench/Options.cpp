@@ -1,10 +1,10 @@
 // wertal-bench-options DIR REPEATS: times the search options on a table that
 // `wertal-bench generate` made, and prints the figures as Markdown. bench/options.sh runs it.
 //
-// Each pass is the search command (ShowMatches) for a word that no entry holds, which reads the
-// whole table through the record filter, first with no option, then with each option and with
-// all of them. The first search with word forms pays for loading the dictionary and for reading
-// every entry once to stem its words; the passes after it are timed.
+// Each pass is the search command (StoreCriteria, ShowMatches) for a word that no entry holds,
+// which reads the whole table through the record filter, first with no option, then with each
+// option and with all of them. The first search with word forms pays for loading the
+// dictionary and for reading every entry once to stem its words; the passes after it are timed.
 
 #include "ProcessStatus.h"
 #include "Timing.h"
@@ -44,9 +44,10 @@ int main(int argc, char** argv)
     IdiomDictionary dictionary;
     dictionary.Wertal.DatabaseName = files.dir.string();
     dictionary.Wertal.Open();
+    // Preparing the search is part of the pass: for word forms it looks up the search's stems.
     auto pass = [&](bool wordsMode, SearchOptions options) {
-        dictionary.StoreCriteria(absent, wordsMode, options);
         const bench::Stopwatch watch;
+        dictionary.StoreCriteria(absent, wordsMode, options);
         dictionary.ShowMatches();
         return watch.Seconds();
     };

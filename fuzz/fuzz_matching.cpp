@@ -1,7 +1,9 @@
-// Checks the text layer and the matching rule against naive references, written here from
-// their definitions: trim, fold, the word split and both search modes; and that two of the
-// search options only ever add to what the rule finds.
+// Checks the text layer and the matching rule against naive references written from their
+// definitions: trim and fold here, the word split and both search modes in the reference that
+// the tests share (tests/reference); and that two of the search options only ever add to what
+// the rule finds.
 
+#include "PlainRule.h"
 #include "search/IdiomDictionary.h"
 #include "text/Cp1250.h"
 
@@ -52,31 +54,10 @@ void CheckFold(std::string_view s)
         Check(Blank(s[i]) == Blank(once[i]) && Separator(s[i]) == Separator(once[i]));
 }
 
-// The words of `s`: its stretches between TAB and SPACE, each trimmed, empty ones dropped.
-std::vector<std::string> NaiveWords(std::string_view s)
-{
-    std::vector<std::string> words;
-    std::string piece;
-    auto flush = [&] {
-        const std::string_view w = text::Trim(piece);
-        if (!w.empty())
-            words.emplace_back(w);
-        piece.clear();
-    };
-    for (char c : s) {
-        if (Separator(c))
-            flush();
-        else
-            piece += c;
-    }
-    flush();
-    return words;
-}
-
 void CheckSplit(std::string_view s, TSlowa& slowa)
 {
     slowa.Split(s);
-    const std::vector<std::string> expected = NaiveWords(s);
+    const std::vector<std::string> expected = reference::Words(s);
     Check(slowa.Lista.Count() == static_cast<int>(expected.size()));
     std::size_t from = 0;
     for (int i = 0; i < slowa.Lista.Count(); ++i) {
@@ -89,27 +70,6 @@ void CheckSplit(std::string_view s, TSlowa& slowa)
         Check(at != std::string_view::npos);
         from = at + w.size();
     }
-}
-
-bool NaiveWordsMatch(std::string_view idiom, const std::vector<std::string>& searchWords)
-{
-    const std::vector<std::string> idiomWords = NaiveWords(text::Fold(text::Trim(idiom)));
-    for (const std::string& s : searchWords) {
-        const std::string w = text::Fold(s);
-        bool found = false;
-        for (const std::string& iw : idiomWords)
-            found = found || iw == w;
-        if (!found)
-            return false;
-    }
-    return true;
-}
-
-bool NaivePhraseMatch(std::string_view idiom, std::string_view search)
-{
-    const std::string phrase = text::Fold(text::Trim(search));
-    const std::string u = text::Fold(text::Trim(idiom));
-    return !phrase.empty() && u.find(phrase) != std::string::npos;
 }
 
 } // namespace
@@ -136,14 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One dictionary for every input, as in the program: state left by one search must not
     // change the next.
     static IdiomDictionary dictionary;
-    dictionary.StoreCriteria(search, true);
-    std::vector<std::string> words;
-    for (int i = 0; i < dictionary.Criteria.SearchWords.Lista.Count(); ++i)
-        words.push_back(dictionary.Criteria.SearchWords.Lista[i]);
-    Check(dictionary.Matches(idiom) == NaiveWordsMatch(idiom, words));
-
-    dictionary.StoreCriteria(search, false);
-    Check(dictionary.Matches(idiom) == NaivePhraseMatch(idiom, search));
+    for (const bool wordsMode : {true, false}) {
+        dictionary.StoreCriteria(search, wordsMode);
+        Check(dictionary.Matches(idiom) == reference::PlainRule(idiom, search, wordsMode));
+    }
 
     // Polish letters as plain ones, and the meanings, only ever add entries; a meaning matches
     // as the same text would as an idiom.

@@ -1,6 +1,7 @@
 #include "FMainForm.h"
 
 #include "FAboutBox.h"
+#include "settings/DictionarySettings.h"
 #include "settings/InstalledFiles.h"
 #include "settings/Settings.h"
 #include "text/Cp1250.h"
@@ -27,7 +28,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include <cstdio>
+#include <iterator>
 
 namespace {
 constexpr int kWindowWidth = 755;
@@ -198,58 +199,62 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+// An item for every search option, in the order of their table.
 void TMainForm::CreateOptionsMenu()
 {
     Opcje1 = MainMenu->addMenu(QStringLiteral("Opcje"));
     Opcje1->setToolTipsVisible(true);
-    auto addOption = [this](const QString& caption) {
-        QAction* option = Opcje1->addAction(caption);
-        option->setCheckable(true);
-        connect(option, &QAction::triggered, this, [this, option] { OpcjeItemClick(option); });
-        return option;
-    };
-    FormyWyrazow1 = addOption(QStringLiteral("Wszystkie formy wyrazów"));
-    BezPolskichZnakow1 = addOption(QStringLiteral("Bez polskich znaków"));
-    WZnaczeniach1 = addOption(QStringLiteral("Szukaj także w znaczeniach"));
-
-    Dictionary.UseFormsDictionary(FormsDictionary());
-    const SearchOptions saved = SavedSearchOptions();
-    if (Dictionary.Forms().Installed()) {
-        FormyWyrazow1->setChecked(saved.AllForms);
-        if (saved.AllForms)
-            Dictionary.Forms().LoadInBackground();
-    } else {
-        FormyWyrazow1->setEnabled(false);
-        FormyWyrazow1->setToolTip(QString::fromStdString(Dictionary.Forms().MissingMessage()));
+    for (const SearchOption& option : kSearchOptions) {
+        QAction* item = Opcje1->addAction(QString::fromUtf8(option.caption));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item] { OpcjeItemClick(item); });
     }
-    BezPolskichZnakow1->setChecked(saved.PlainLetters);
-    WZnaczeniach1->setChecked(saved.InMeanings);
+}
+
+QAction* TMainForm::OptionItem(bool SearchOptions::*option) const
+{
+    for (std::size_t i = 0; i < std::size(kSearchOptions); ++i)
+        if (kSearchOptions[i].member == option)
+            return Opcje1->actions().at(static_cast<qsizetype>(i));
+    return nullptr;
 }
 
 SearchOptions TMainForm::ChosenOptions() const
 {
-    return {FormyWyrazow1->isEnabled() && FormyWyrazow1->isChecked(), BezPolskichZnakow1->isChecked(),
-            WZnaczeniach1->isChecked()};
+    SearchOptions options;
+    for (const SearchOption& option : kSearchOptions) {
+        const QAction* item = OptionItem(option.member);
+        options.*option.member = item->isEnabled() && item->isChecked();
+    }
+    return options;
 }
 
-// The next search takes the options; this one runs none. The word forms start loading now,
-// so that the search does not wait for them.
+// The next search takes the options; this one runs none.
 void TMainForm::OpcjeItemClick(QObject*)
 {
     const SearchOptions options = ChosenOptions();
-    if (options.AllForms)
-        Dictionary.Forms().LoadInBackground();
+    Dictionary.Expect(options);
     SaveSearchOptions(options);
 }
 
-// The word lists of the search come and go with the dictionary.
+// The word lists of the search come and go with the dictionary. The settings give the table's
+// password, the word-form dictionary and the options as the user left them; an option that
+// cannot be had here is greyed out, and its tooltip says why.
 void TMainForm::FormCreate(QObject*)
 {
-    const PasswordSetting setting = ReadTablePassword();
-    if (!setting.problem.isEmpty())
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(setting.problem));
-    session_.AddPassword(setting.password);
+    SetUpFromSettings(Dictionary, session_);
+    const SearchOptions saved = SavedSearchOptions();
+    for (const SearchOption& option : kSearchOptions) {
+        QAction* item = OptionItem(option.member);
+        const std::string unavailable = Dictionary.Unavailable(option.member);
+        if (unavailable.empty()) {
+            item->setChecked(saved.*option.member);
+        } else {
+            item->setEnabled(false);
+            item->setToolTip(QString::fromStdString(unavailable));
+        }
+    }
+    Dictionary.Expect(ChosenOptions());
 }
 
 void TMainForm::FormActivate(QObject*)

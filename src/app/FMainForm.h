@@ -52,11 +52,10 @@ public:
     QMenu* System1;
     QAction* Zakocz1;
     TStringField& WertalOpis = Dictionary.WertalOpis;
-    // The menu "Opcje" and its options for the next search, remembered for the next start.
+    // The menu "Opcje", an item for each option of the next search (kSearchOptions),
+    // remembered for the next start.
     QMenu* Opcje1;
-    QAction* FormyWyrazow1;
-    QAction* BezPolskichZnakow1;
-    QAction* WZnaczeniach1;
+    QAction* OptionItem(bool SearchOptions::*option) const;
 
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
@@ -79,9 +78,8 @@ private:
     void CreateOptionsMenu();
     SearchOptions ChosenOptions() const;
 
-    TSlowa& SearchWords = Dictionary.Criteria.SearchWords;
-    TSlowa& IdiomWords = Dictionary.Criteria.IdiomWords;
-    std::string& SearchPhrase = Dictionary.Criteria.SearchPhrase;
-    bool& WordsMode = Dictionary.Criteria.WordsMode;
+    const TSlowa& SearchWords = Dictionary.Criteria().SearchWords;
+    const std::string& SearchPhrase = Dictionary.Criteria().SearchPhrase;
+    const bool& WordsMode = Dictionary.Criteria().WordsMode;
     TSession& session_;
 };

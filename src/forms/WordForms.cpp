@@ -1,5 +1,6 @@
 #include "WordForms.h"
 
+#include "WordRuns.h"
 #include "text/Cp1250.h"
 #include "text/DictionaryText.h"
 #include "text/PlainLetters.h"
@@ -220,4 +221,12 @@ std::vector<WordForms::StemId> WordForms::SearchStems(std::string_view folded, b
     std::sort(stems.begin(), stems.end());
     stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
     return stems;
+}
+
+void WordForms::Learn(std::string_view text)
+{
+    ForEachFoldedRun(text, run_, [this](std::string_view word, const WordTable::Key&) {
+        Word(word);
+        return false;
+    });
 }

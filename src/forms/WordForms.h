@@ -65,6 +65,8 @@ public:
     std::vector<StemId> SearchStems(std::string_view folded, bool plainLetters);
     // Whether the dictionary knows the folded word. Needs Load().
     bool Knows(std::string_view folded);
+    // Stems the words of a text, runs of letters and digits, that are new. Needs Load().
+    void Learn(std::string_view text);
 
     std::size_t DistinctWords() const { return words_.Size(); }
     // The folded word of an id.
@@ -98,4 +100,5 @@ private:
     std::vector<Range> plainStems_; // by word id
     std::vector<StemId> stemLists_;
     std::unordered_map<std::string, StemId> stemIds_;
+    std::string run_; // scratch for Learn
 };

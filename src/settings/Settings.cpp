@@ -41,12 +41,6 @@ QString UserSettingsFile()
            QStringLiteral("/Wertal/Wertal.ini");
 }
 
-const std::pair<const char*, bool SearchOptions::*> kOptionKeys[] = {
-    {"WordForms", &SearchOptions::AllForms},
-    {"PlainLetters", &SearchOptions::PlainLetters},
-    {"SearchMeanings", &SearchOptions::InMeanings},
-};
-
 bool IsSectionHeader(const QByteArray& line)
 {
     return line.trimmed().startsWith('[');
@@ -74,8 +68,9 @@ QByteArray WithOptions(const QByteArray& ini, const SearchOptions& options)
     qsizetype end = begin + 1;
     while (end < lines.size() && !IsSectionHeader(lines[end]))
         ++end;
-    for (const auto& [key, member] : kOptionKeys) {
-        const QByteArray line = QByteArray(key) + '=' + (options.*member ? "true" : "false");
+    for (const SearchOption& option : kSearchOptions) {
+        const char* key = option.settingKey;
+        const QByteArray line = QByteArray(key) + '=' + (options.*option.member ? "true" : "false");
         qsizetype found = -1;
         for (qsizetype i = begin + 1; i < end && found < 0; ++i)
             if (SetsKey(lines[i], key))
@@ -117,8 +112,8 @@ SearchOptions SavedSearchOptions()
 {
     const QSettings settings(UserSettingsFile(), QSettings::IniFormat);
     SearchOptions options;
-    for (const auto& [key, member] : kOptionKeys)
-        options.*member = settings.value(QLatin1String(key), false).toBool();
+    for (const SearchOption& option : kSearchOptions)
+        options.*option.member = settings.value(QLatin1String(option.settingKey), false).toBool();
     return options;
 }
 

@@ -18,8 +18,8 @@ struct PasswordSetting
 // file that holds it counts.
 PasswordSetting ReadTablePassword();
 
-// The search options as the user left them: settings WordForms, PlainLetters and
-// SearchMeanings in the user's Wertal/Wertal.ini alone; each off when unset.
+// The search options as the user left them: their settings (kSearchOptions) in the user's
+// Wertal/Wertal.ini alone; each off when unset.
 SearchOptions SavedSearchOptions();
 // Writes the options into the user's Wertal/Wertal.ini. Only their own lines change: every
 // other line, TablePassword among them, stays as it is, and so do the file's permissions.

@@ -161,7 +161,7 @@ void TestAccessibility::optionsReadTheirCheckedStates()
     QCOMPARE(options->role(), QAccessible::PopupMenu);
     QCOMPARE(Names(options, QAccessible::MenuItem),
              (QStringList{"Wszystkie formy wyrazów", "Bez polskich znaków", "Szukaj także w znaczeniach"}));
-    form_->WZnaczeniach1->setChecked(true);
+    form_->OptionItem(&SearchOptions::InMeanings)->setChecked(true);
     for (int i = 0; i < options->childCount(); ++i) {
         const QAccessible::State state = options->child(i)->state();
         QVERIFY(state.checkable);

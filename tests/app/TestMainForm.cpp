@@ -633,13 +633,13 @@ void TestMainForm::optionsMenuAfterAboutAllOff()
 
 void TestMainForm::optionsApplyToTheNextSearch()
 {
-    if (!form_->FormyWyrazow1->isEnabled())
+    if (!form_->OptionItem(&SearchOptions::AllForms)->isEnabled())
         QSKIP("The Polish dictionary (package hunspell-pl) is not installed");
     Search("kot");
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
     const int notices = Notices();
-    ChooseOption(form_->FormyWyrazow1);
-    QVERIFY(form_->FormyWyrazow1->isChecked());
+    ChooseOption(form_->OptionItem(&SearchOptions::AllForms));
+    QVERIFY(form_->OptionItem(&SearchOptions::AllForms)->isChecked());
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"}); // no search ran
     QCOMPARE(Notices(), notices);
     Search("kot");
@@ -647,13 +647,13 @@ void TestMainForm::optionsApplyToTheNextSearch()
 
     Search("bajka");
     QCOMPARE(GridIdioms(), QStringList());
-    ChooseOption(form_->WZnaczeniach1);
+    ChooseOption(form_->OptionItem(&SearchOptions::InMeanings));
     Search("bajka");
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
 
     Search("muche");
     QCOMPARE(GridIdioms(), QStringList());
-    ChooseOption(form_->BezPolskichZnakow1);
+    ChooseOption(form_->OptionItem(&SearchOptions::PlainLetters));
     Search("muche");
     QCOMPARE(GridIdioms(), QStringList{"Mieć muchę w nosie"});
 
@@ -672,8 +672,8 @@ void TestMainForm::optionsSurviveRestartPasswordUntouched()
     QVERIFY(ini.readAll().contains(passwordLine + '\n'));
     ini.close();
 
-    ChooseOption(form_->BezPolskichZnakow1);
-    ChooseOption(form_->WZnaczeniach1);
+    ChooseOption(form_->OptionItem(&SearchOptions::PlainLetters));
+    ChooseOption(form_->OptionItem(&SearchOptions::InMeanings));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = ini.readAll().split('\n');
     ini.close();
@@ -686,9 +686,9 @@ void TestMainForm::optionsSurviveRestartPasswordUntouched()
 
     harness_.Restart();
     form_ = harness_.Form();
-    QVERIFY(!form_->FormyWyrazow1->isChecked());
-    QVERIFY(form_->BezPolskichZnakow1->isChecked());
-    QVERIFY(form_->WZnaczeniach1->isChecked());
+    QVERIFY(!form_->OptionItem(&SearchOptions::AllForms)->isChecked());
+    QVERIFY(form_->OptionItem(&SearchOptions::PlainLetters)->isChecked());
+    QVERIFY(form_->OptionItem(&SearchOptions::InMeanings)->isChecked());
     Search("bajka"); // the table still opens with the password
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
 }
@@ -698,11 +698,11 @@ void TestMainForm::missingDictionaryDisablesWordForms()
     harness_.Stop();
     harness_.Start("FormsDictionary=/nonexistent/xx_XX.aff\nWordForms=true\n");
     form_ = harness_.Form();
-    QVERIFY(!form_->FormyWyrazow1->isEnabled());
-    QVERIFY(!form_->FormyWyrazow1->isChecked());
-    QVERIFY(form_->FormyWyrazow1->toolTip().contains(QStringLiteral("hunspell-pl")));
+    QVERIFY(!form_->OptionItem(&SearchOptions::AllForms)->isEnabled());
+    QVERIFY(!form_->OptionItem(&SearchOptions::AllForms)->isChecked());
+    QVERIFY(form_->OptionItem(&SearchOptions::AllForms)->toolTip().contains(QStringLiteral("hunspell-pl")));
     QVERIFY(form_->Opcje1->toolTipsVisible());
-    QVERIFY(form_->BezPolskichZnakow1->isEnabled());
+    QVERIFY(form_->OptionItem(&SearchOptions::PlainLetters)->isEnabled());
     Search("kot");
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
 }

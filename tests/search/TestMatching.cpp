@@ -123,11 +123,11 @@ void TestMatching::searchKeepsTheOtherModesCriterion()
     IdiomDictionary dictionary;
     dictionary.StoreCriteria("  kota ", false);
     dictionary.StoreCriteria("pies", true);
-    QCOMPARE(dictionary.Criteria.SearchPhrase, std::string("KOTA"));
+    QCOMPARE(dictionary.Criteria().SearchPhrase, std::string("KOTA"));
     QVERIFY(!dictionary.Matches("Kupowac kota"));
     QVERIFY(dictionary.Matches("Pies na baby"));
     dictionary.StoreCriteria("ko", false);
-    QCOMPARE(Words(dictionary.Criteria.SearchWords), QStringList{"pies"});
+    QCOMPARE(Words(dictionary.Criteria().SearchWords), QStringList{"pies"});
     QVERIFY(dictionary.Matches("Kupowac kota"));
 }
 

@@ -1,6 +1,7 @@
 // The search options through the dictionary that the window and plinor-lookup share: word
 // forms, Polish letters as plain ones, meanings, and with all of them off the plain rule.
 
+#include "PlainRule.h"
 #include "csv/Csv.h"
 #include "search/IdiomDictionary.h"
 #include "text/Cp1250.h"
@@ -24,40 +25,6 @@ struct Entry
     std::string idiom;
     std::string meaning;
 };
-
-// The plain rule as written for the user, independent of the code under test: phrase mode
-// finds the folded text inside the folded idiom; words mode finds every search word among the
-// idiom's words, cut at tabs and spaces.
-std::vector<std::string> Words(std::string_view text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : std::string(text) + ' ') {
-        if (c == ' ' || c == '\t') {
-            const std::string_view trimmed = text::Trim(word);
-            if (!trimmed.empty())
-                words.emplace_back(trimmed);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    return words;
-}
-
-bool PlainRule(const std::string& idiom, const std::string& search, bool wordsMode)
-{
-    const std::string folded = text::Fold(text::Trim(idiom));
-    if (!wordsMode) {
-        const std::string phrase = text::Fold(text::Trim(search));
-        return !phrase.empty() && folded.find(phrase) != std::string::npos;
-    }
-    const std::vector<std::string> idiomWords = Words(folded);
-    for (const std::string& word : Words(search))
-        if (std::find(idiomWords.begin(), idiomWords.end(), text::Fold(word)) == idiomWords.end())
-            return false;
-    return true;
-}
 
 std::vector<Entry> BundledEntries()
 {
@@ -108,7 +75,7 @@ void TestSearchOptions::allOptionsOffGiveTodaysRows()
     QVERIFY(entries.size() > 600);
     std::set<std::string> searches = {"be,", "  kota \t w ", "\xa0", "-"};
     for (const Entry& entry : entries) {
-        const std::vector<std::string> words = Words(entry.idiom);
+        const std::vector<std::string> words = reference::Words(entry.idiom);
         for (std::size_t i = 0; i < words.size(); ++i) {
             searches.insert(words[i]);
             searches.insert(text::ToCp1250(text::ToUnicode(words[i]).toLower()).value_or(words[i]));
@@ -123,7 +90,7 @@ void TestSearchOptions::allOptionsOffGiveTodaysRows()
         for (const std::string& search : searches) {
             dictionary.StoreCriteria(search, wordsMode);
             for (const Entry& entry : entries) {
-                const bool expected = PlainRule(entry.idiom, search, wordsMode);
+                const bool expected = reference::PlainRule(entry.idiom, search, wordsMode);
                 if (dictionary.Matches(entry.idiom, entry.meaning) != expected)
                     QFAIL(qPrintable(QStringLiteral("%1 «%2» in «%3»: the plain rule says %4")
                                          .arg(wordsMode ? "words" : "phrase", text::ToUnicode(search),

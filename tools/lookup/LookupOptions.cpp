@@ -24,18 +24,10 @@ std::optional<LookupOptions> ParseLookupOptions()
         QStringLiteral("Tries the first line of FILE as the table's password; - reads it from standard "
                        "input."),
         QStringLiteral("FILE"));
-    const QCommandLineOption forms(
-        QStringLiteral("forms"),
-        QStringLiteral("Matches words by all their forms: a word of TEXT matches a word of an idiom when the "
-                       "two share a base form in the Polish word-form dictionary (hunspell-pl); words are "
-                       "runs of letters and digits."));
-    const QCommandLineOption ignoreDiacritics(
-        QStringLiteral("ignore-diacritics"),
-        QStringLiteral(
-            "Takes the Polish letters as their plain Latin letters (\u0105 as a, \u0142 as l, ...)."));
-    const QCommandLineOption meanings(QStringLiteral("meanings"),
-                                      QStringLiteral("Finds entries whose meaning matches, too."));
-    parser.addOptions({words, phrase, forms, ignoreDiacritics, meanings, table, passwordFile});
+    parser.addOptions({words, phrase});
+    for (const SearchOption& option : kSearchOptions)
+        parser.addOption({QString::fromLatin1(option.flag), QString::fromUtf8(option.flagHelp)});
+    parser.addOptions({table, passwordFile});
     parser.addPositionalArgument(QStringLiteral("TEXT"),
                                  QStringLiteral("The words or the phrase to look for, as one argument; "
                                                 "after --, it may begin with a dash."));
@@ -50,7 +42,8 @@ std::optional<LookupOptions> ParseLookupOptions()
         else if (name == phrase.names().constFirst())
             options.wordsMode = false;
     }
-    options.search = {parser.isSet(forms), parser.isSet(ignoreDiacritics), parser.isSet(meanings)};
+    for (const SearchOption& option : kSearchOptions)
+        options.search.*option.member = parser.isSet(QString::fromLatin1(option.flag));
     options.table = parser.value(table);
     options.passwordFile = parser.value(passwordFile);
     const QStringList texts = parser.positionalArguments();

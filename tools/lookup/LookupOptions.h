@@ -12,7 +12,7 @@ struct LookupOptions
     QString table;         // empty: Plinor.db, looked for where the window looks for it
     QString passwordFile;  // "-" for standard input
     QString text;
-    SearchOptions search; // --forms, --ignore-diacritics, --meanings
+    SearchOptions search; // by their flags (kSearchOptions)
 };
 
 // Parses the program's arguments. Answers --help and --version itself, ending the program;

@@ -6,8 +6,8 @@
 #include "cli/CommandLine.h"
 #include "data/TSession.h"
 #include "search/IdiomDictionary.h"
+#include "settings/DictionarySettings.h"
 #include "settings/InstalledFiles.h"
-#include "settings/Settings.h"
 #include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 
@@ -76,10 +76,8 @@ int main(int argc, char** argv)
                         .arg(options->text.mid(bad, options->text.at(bad).isHighSurrogate() ? 2 : 1)));
     const std::string searchText = *text::ToCp1250(options->text);
 
-    const PasswordSetting setting = ReadTablePassword();
-    if (!setting.problem.isEmpty())
-        cli::Report(setting.problem);
-    Session.AddPassword(setting.password);
+    IdiomDictionary dictionary;
+    SetUpFromSettings(dictionary, Session);
     if (!options->passwordFile.isEmpty()) {
         auto password = PasswordFrom(options->passwordFile);
         if (!password)
@@ -88,7 +86,6 @@ int main(int argc, char** argv)
     }
     Session.SetPasswordPrompt(TerminalPrompt());
 
-    IdiomDictionary dictionary;
     TTable& Wertal = dictionary.Wertal;
     if (options->table.isEmpty()) {
         Wertal.DatabaseName = DictionaryFolder(Wertal.TableName);
@@ -101,11 +98,10 @@ int main(int argc, char** argv)
 
     if (text::Trim(searchText).empty())
         return Fail(QStringLiteral("Nie podano danych dla wyszukiwania."));
-    if (options->search.AllForms) {
-        dictionary.UseFormsDictionary(FormsDictionary());
-        if (!dictionary.Forms().Load())
-            return Fail(QString::fromStdString(dictionary.Forms().MissingMessage()));
-    }
+    for (const SearchOption& option : kSearchOptions)
+        if (options->search.*option.member)
+            if (const std::string unavailable = dictionary.Unavailable(option.member); !unavailable.empty())
+                return Fail(QString::fromStdString(unavailable));
     try {
         Wertal.Open();
     } catch (const std::exception& e) {
