@@ -27,5 +27,5 @@ void AnswerInformationOptions(int argc, char** argv)
     parser.parse(application.arguments());
     cli::AnswerInformationOptions(parser);
     // Asked for where the parser takes no option (after "--"): the help still answers.
-    parser.showHelp(0);
+    cli::ShowHelp(parser);
 }

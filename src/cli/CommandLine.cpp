@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace cli {
 
@@ -30,12 +33,44 @@ void AddInformationOptions(QCommandLineParser& parser)
                       QStringLiteral("Displays the version and exits.")});
 }
 
+bool FlushOutput()
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
+        return true;
+    const QString message = QStringLiteral("cannot write to standard output");
+    Report(flushed ? message : message + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    return false;
+}
+
+namespace {
+[[noreturn]] void ShowAndExit(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::exit(FlushOutput() ? 0 : kError);
+}
+} // namespace
+
+void ShowHelp(const QCommandLineParser& parser)
+{
+    // Qt's usage line names the binary by the path it was started from; users know it by name.
+    QString help = parser.helpText();
+    const QString startedAs = QCoreApplication::arguments().value(0);
+    const qsizetype at = startedAs.isEmpty() ? -1 : help.indexOf(startedAs);
+    if (at >= 0)
+        help.replace(at, startedAs.size(), QCoreApplication::applicationName());
+    ShowAndExit(help);
+}
+
 void AnswerInformationOptions(QCommandLineParser& parser)
 {
     if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+        ShowHelp(parser);
     if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+        ShowAndExit(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                    QCoreApplication::applicationVersion() + QLatin1Char('\n'));
 }
 
 bool Parse(QCommandLineParser& parser)
@@ -49,12 +84,12 @@ bool Parse(QCommandLineParser& parser)
     return true;
 }
 
-bool CameAsUtf8(const QString& argument, int argc, char** argv)
+bool CameAsUtf8(const QStringList& arguments, int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = decoder(QByteArrayView(argv[i]));
-        if (decoder.hasError() && decoded == argument)
+        if (decoder.hasError() && arguments.contains(decoded))
             return false;
     }
     return true;

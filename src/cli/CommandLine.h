@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,18 +25,26 @@ int UsageError(const QString& message);
 
 // Adds --help and --version to `parser`, and sets the version that --version prints.
 void AddInformationOptions(QCommandLineParser& parser);
-// Answers --help, or else --version, when the parser has read it, ending the program; returns
-// when neither was given.
+// Answers --help, or else --version, when the parser has read it, ending the program as
+// ShowHelp does; returns when neither was given.
 void AnswerInformationOptions(QCommandLineParser& parser);
+
+// Flushes standard output; when what was written there could not all be written, reports it
+// and returns false.
+bool FlushOutput();
+
+// Prints the help of `parser`, its usage line naming the program, and ends the program: with 0,
+// or with kError when the help could not be written.
+[[noreturn]] void ShowHelp(const QCommandLineParser& parser);
 
 // Adds the help and version options to `parser` and parses the program's arguments. Answers
 // --help and --version itself, ending the program; returns false after a usage error, which
 // it has reported.
 bool Parse(QCommandLineParser& parser);
 
-// Whether the argument that reads as `argument` came in `argv` as valid UTF-8: arguments are
-// decoded as UTF-8, and bytes of another encoding arrive as replacement characters.
-bool CameAsUtf8(const QString& argument, int argc, char** argv);
+// Whether each argument that reads as one of `arguments` came in `argv` as valid UTF-8:
+// arguments are decoded as UTF-8, and bytes of another encoding arrive as replacement characters.
+bool CameAsUtf8(const QStringList& arguments, int argc, char** argv);
 
 // The first line of a file, or of standard input for "-", without its line break.
 std::optional<QByteArray> ReadFirstLine(const QString& path);

@@ -1,7 +1,8 @@
 // The terminal tools' command-line conventions, run as programs: help and version on standard
 // output with status 0, usage errors with the hint to --help and status 2, messages that begin
 // with the program's name, options as --opt=value, "--" before a text that begins with a dash,
-// passwords from standard input, and the terminal prompt's three tries.
+// a text typed as several words, output that cannot be written, passwords from standard input,
+// and the terminal prompt's three tries.
 
 #include "Fixtures.h"
 #include "ToolRun.h"
@@ -25,14 +26,18 @@ private slots:
     void initTestCase();
     void conventions_data();
     void conventions();
+    void notUtf8IsReportedAsSuch_data();
     void notUtf8IsReportedAsSuch();
+    void unwritableOutputIsAnError_data();
+    void unwritableOutputIsAnError();
     void passwordsFromStandardInput();
     void settingThatIsAListIsNamedInTheError();
     void terminalPromptGivesThreeTries_data();
     void terminalPromptGivesThreeTries();
 
 private:
-    ToolRun Run(const QString& tool, const QStringList& arguments, const QByteArray& input = {});
+    // Runs `tool` in the test's folder.
+    ToolRun Run(const QString& tool, const QStringList& arguments, ToolSetting setting = {});
 
     QTemporaryDir dir_;
 };
@@ -51,9 +56,9 @@ void TestCommandLine::initTestCase()
     csv.write("Idiom,Znaczenie\nGruszki na wierzbie,Obietnice bez pokrycia\n");
 }
 
-ToolRun TestCommandLine::Run(const QString& tool, const QStringList& arguments, const QByteArray& input)
+ToolRun TestCommandLine::Run(const QString& tool, const QStringList& arguments, ToolSetting setting)
 {
-    const ToolSetting setting{.workingDirectory = dir_.path(), .input = input};
+    setting.workingDirectory = dir_.path();
     return tool == QLatin1String("plinor-lookup") ? RunLookup(arguments, setting)
                                                   : RunMkTable(arguments, setting);
 }
@@ -70,7 +75,8 @@ void TestCommandLine::conventions_data()
     for (const char* tool : {"plinor-lookup", "plinor-mktable"}) {
         for (const char* option : {"--help", "-h"})
             QTest::addRow("%s %s", tool, option)
-                << tool << QStringList{option} << 0 << QByteArray("Usage: ") << QByteArray();
+                << tool << QStringList{option} << 0 << "Usage: " + QByteArray(tool) + " [options]"
+                << QByteArray();
         for (const char* option : {"--version", "-V"})
             QTest::addRow("%s %s", tool, option)
                 << tool << QStringList{option} << 0 << QByteArray(tool) + " " + WERTAL_VERSION "\n"
@@ -84,9 +90,20 @@ void TestCommandLine::conventions_data()
                                    << "plinor-lookup: Missing value after '--table'.\n" + lookupHint;
     QTest::newRow("no text") << "plinor-lookup" << QStringList{"--words"} << 2 << QByteArray()
                              << "plinor-lookup: no search text given\n" + lookupHint;
-    QTest::newRow("two texts") << "plinor-lookup" << QStringList{"kot", "pies"} << 2 << QByteArray()
-                               << "plinor-lookup: give the search text as one argument, in quotes\n" +
-                                      lookupHint;
+    QTest::newRow("words without quotes")
+        << "plinor-lookup" << QStringList{"--password-file", "password.txt", "--phrase", "kot", "w", "butach"}
+        << 0 << QByteArray("Kot w butach\tBajka\n") << QByteArray();
+    QTest::newRow("words after --")
+        << "plinor-lookup" << QStringList{"--password-file", "password.txt", "--phrase", "--", "-", "dwa"}
+        << 0 << QByteArray("Raz - dwa\tSzybko\n") << QByteArray();
+    for (const QStringList& modes : {QStringList{"--words", "--phrase"}, QStringList{"--phrase", "--words"}})
+        QTest::addRow("%s %s", qPrintable(modes[0]), qPrintable(modes[1]))
+            << "plinor-lookup" << modes + QStringList{"kot"} << 2 << QByteArray()
+            << "plinor-lookup: give only one of --words and --phrase\n" + lookupHint;
+    for (const char* folder : {"config", "config/", "."})
+        QTest::addRow("table that is a folder: %s", folder)
+            << "plinor-lookup" << QStringList{"--table", folder, "kot"} << 2 << QByteArray()
+            << "plinor-lookup: \"" + QByteArray(folder) + "\" is a folder, not a table file\n";
     QTest::newRow("--opt=value") << "plinor-lookup"
                                  << QStringList{"--table=./Plinor.db", "--password-file=password.txt",
                                                 "butach"}
@@ -124,10 +141,18 @@ void TestCommandLine::conventions()
     QVERIFY2(result.ExitedWith(status), qPrintable(result.Describe()));
 }
 
+void TestCommandLine::notUtf8IsReportedAsSuch_data()
+{
+    QTest::addColumn<QString>("text"); // as the shell passes it
+    QTest::newRow("one argument") << "\"$(printf 'kot\\346')\"";
+    QTest::newRow("one of several words") << "kot \"$(printf 'w\\346')\" worku";
+}
+
 void TestCommandLine::notUtf8IsReportedAsSuch()
 {
+    QFETCH(QString, text);
     // "ć" from a terminal set to ISO 8859-2, passed through a shell as a raw byte.
-    const QString command = "exec \"$0\" --password-file password.txt \"$(printf 'kot\\346')\"";
+    const QString command = "exec \"$0\" --password-file password.txt " + text;
     const ToolRun run =
         RunLookup({}, {.workingDirectory = dir_.path(), .wrapper = {"/bin/sh", "-c", command}});
     QCOMPARE(
@@ -136,12 +161,34 @@ void TestCommandLine::notUtf8IsReportedAsSuch()
     QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
 }
 
+void TestCommandLine::unwritableOutputIsAnError_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("matches") << "plinor-lookup" << QStringList{"--password-file", "password.txt", "butach"};
+    QTest::newRow("help") << "plinor-lookup" << QStringList{"--help"};
+    QTest::newRow("version") << "plinor-lookup" << QStringList{"--version"};
+    QTest::newRow("table written") << "plinor-mktable" << QStringList{"idioms.csv", "full.db"};
+}
+
+void TestCommandLine::unwritableOutputIsAnError()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    if (!QFile::exists("/dev/full"))
+        QSKIP("No /dev/full here");
+    const ToolRun run = Run(tool, arguments, {.wrapper = {"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full"}});
+    QCOMPARE(run.err, tool.toUtf8() + ": cannot write to standard output: No space left on device\n");
+    QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
+}
+
 void TestCommandLine::passwordsFromStandardInput()
 {
-    const ToolRun made = Run("plinor-mktable", {"--password-file=-", "idioms.csv", "stdin.db"}, "tajne\n");
+    const ToolRun made =
+        Run("plinor-mktable", {"--password-file=-", "idioms.csv", "stdin.db"}, {.input = "tajne\n"});
     QVERIFY2(made.ExitedWith(0), qPrintable(made.Describe()));
-    const ToolRun found =
-        Run("plinor-lookup", {"--table", "stdin.db", "--password-file", "-", "wierzbie"}, "tajne\n");
+    const ToolRun found = Run("plinor-lookup", {"--table", "stdin.db", "--password-file", "-", "wierzbie"},
+                              {.input = "tajne\n"});
     QCOMPARE(found.err, QByteArray());
     QCOMPARE(found.out, QByteArray("Gruszki na wierzbie\tObietnice bez pokrycia\n"));
     QVERIFY2(found.ExitedWith(0), qPrintable(found.Describe()));

@@ -29,32 +29,28 @@ std::optional<LookupOptions> ParseLookupOptions()
         parser.addOption({QString::fromLatin1(option.flag), QString::fromUtf8(option.flagHelp)});
     parser.addOptions({table, passwordFile});
     parser.addPositionalArgument(QStringLiteral("TEXT"),
-                                 QStringLiteral("The words or the phrase to look for, as one argument; "
-                                                "after --, it may begin with a dash."));
+                                 QStringLiteral("The words or the phrase to look for, in quotes or not: the "
+                                                "words are joined by single spaces; after --, the text may "
+                                                "begin with a dash."),
+                                 QStringLiteral("TEXT..."));
     if (!cli::Parse(parser))
         return std::nullopt;
 
-    LookupOptions options;
-    // Of --words and --phrase, the last one given counts.
-    for (const QString& name : parser.optionNames()) {
-        if (name == words.names().constFirst())
-            options.wordsMode = true;
-        else if (name == phrase.names().constFirst())
-            options.wordsMode = false;
+    if (parser.isSet(words) && parser.isSet(phrase)) {
+        cli::UsageError(QStringLiteral("give only one of --words and --phrase"));
+        return std::nullopt;
     }
+
+    LookupOptions options;
+    options.wordsMode = !parser.isSet(phrase);
     for (const SearchOption& option : kSearchOptions)
         options.search.*option.member = parser.isSet(QString::fromLatin1(option.flag));
     options.table = parser.value(table);
     options.passwordFile = parser.value(passwordFile);
-    const QStringList texts = parser.positionalArguments();
-    if (texts.isEmpty()) {
+    options.textArguments = parser.positionalArguments();
+    if (options.textArguments.isEmpty()) {
         cli::UsageError(QStringLiteral("no search text given"));
         return std::nullopt;
     }
-    if (texts.size() > 1) {
-        cli::UsageError(QStringLiteral("give the search text as one argument, in quotes"));
-        return std::nullopt;
-    }
-    options.text = texts.constFirst();
     return options;
 }

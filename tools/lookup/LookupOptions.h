@@ -3,16 +3,20 @@
 #include "search/SearchOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 struct LookupOptions
 {
-    bool wordsMode = true; // as the window starts
-    QString table;         // empty: Plinor.db, looked for where the window looks for it
-    QString passwordFile;  // "-" for standard input
-    QString text;
-    SearchOptions search; // by their flags (kSearchOptions)
+    bool wordsMode = true;     // as the window starts
+    QString table;             // empty: Plinor.db, looked for where the window looks for it
+    QString passwordFile;      // "-" for standard input
+    QStringList textArguments; // the search text as given: one quoted argument, or its words
+    SearchOptions search;      // by their flags (kSearchOptions)
+
+    // Words typed without quotes make one text, as if quoted with single spaces between them.
+    QString Text() const { return textArguments.join(QLatin1Char(' ')); }
 };
 
 // Parses the program's arguments. Answers --help and --version itself, ending the program;

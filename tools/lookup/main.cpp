@@ -68,13 +68,14 @@ int main(int argc, char** argv)
     if (!options)
         return kError;
 
-    if (!cli::CameAsUtf8(options->text, argc, argv))
+    if (!cli::CameAsUtf8(options->textArguments, argc, argv))
         return Fail(QStringLiteral("the search text is not valid UTF-8 (is the terminal set to UTF-8?)"));
-    const qsizetype bad = text::FirstUnencodable(options->text);
+    const QString typedText = options->Text();
+    const qsizetype bad = text::FirstUnencodable(typedText);
     if (bad >= 0)
         return Fail(QStringLiteral("the search text holds a character that Windows-1250 lacks: %1")
-                        .arg(options->text.mid(bad, options->text.at(bad).isHighSurrogate() ? 2 : 1)));
-    const std::string searchText = *text::ToCp1250(options->text);
+                        .arg(typedText.mid(bad, typedText.at(bad).isHighSurrogate() ? 2 : 1)));
+    const std::string searchText = *text::ToCp1250(typedText);
 
     IdiomDictionary dictionary;
     SetUpFromSettings(dictionary, Session);
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
         Wertal.DatabaseName = DictionaryFolder(Wertal.TableName);
     } else {
         const QFileInfo table(options->table);
+        if (table.isDir())
+            return Fail(QStringLiteral("\"%1\" is a folder, not a table file").arg(options->table));
         Wertal.TableName = table.fileName().toStdString();
         if (options->table.contains(QLatin1Char('/')))
             Wertal.DatabaseName = table.path().toStdString();
@@ -120,7 +123,11 @@ int main(int argc, char** argv)
         AppendEscaped(out, dictionary.WertalOpis.AsString());
         out += '\n';
         std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+        if (std::ferror(stdout))
+            break; // what follows could not be written either
         matched = true;
     }
-    return std::fflush(stdout) == 0 ? (matched ? kMatched : kNoMatch) : kError;
+    if (!cli::FlushOutput())
+        return kError;
+    return matched ? kMatched : kNoMatch;
 }

@@ -152,7 +152,7 @@ int main(int argc, char** argv)
         const std::string output = QFile::encodeName(paths[1]).toStdString();
         const std::size_t entries = Build(QFile::encodeName(paths[0]).toStdString(), output, password);
         std::printf("%zu entries written to %s\n", entries, output.c_str());
-        return 0;
+        return cli::FlushOutput() ? 0 : cli::kError;
     } catch (const std::exception& e) {
         cli::Report(QString::fromStdString(e.what()));
         return cli::kError;
