@@ -71,19 +71,28 @@ void TestSearchOptions::initTestCase()
 // dictionary, with its meanings given to the filter as the table gives them.
 void TestSearchOptions::allOptionsOffGiveTodaysRows()
 {
+    constexpr std::size_t kSearches = 4000;
     const std::vector<Entry> entries = BundledEntries();
     QVERIFY(entries.size() > 600);
-    std::set<std::string> searches = {"be,", "  kota \t w ", "\xa0", "-"};
+    std::set<std::string> found;
     for (const Entry& entry : entries) {
         const std::vector<std::string> words = reference::Words(entry.idiom);
         for (std::size_t i = 0; i < words.size(); ++i) {
-            searches.insert(words[i]);
-            searches.insert(text::ToCp1250(text::ToUnicode(words[i]).toLower()).value_or(words[i]));
-            searches.insert(words[i].substr(0, 3));
+            found.insert(words[i]);
+            found.insert(text::ToCp1250(text::ToUnicode(words[i]).toLower()).value_or(words[i]));
+            found.insert(words[i].substr(0, 3));
             if (i + 1 < words.size())
-                searches.insert(words[i] + ' ' + words[i + 1]);
+                found.insert(words[i] + ' ' + words[i + 1]);
         }
     }
+    // Every n-th of them: the pass judges every entry for every search, so it would grow with
+    // the square of the dictionary; this keeps it to some 4,000 searches however large it grows.
+    std::vector<std::string> searches = {"be,", "  kota \t w ", "\xa0", "-"};
+    const std::size_t stride = found.size() / kSearches + 1;
+    std::size_t at = 0;
+    for (const std::string& search : found)
+        if (at++ % stride == 0)
+            searches.push_back(search);
     IdiomDictionary& dictionary = Shared();
     int matched = 0;
     for (const bool wordsMode : {true, false}) {
