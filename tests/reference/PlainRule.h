@@ -35,18 +35,41 @@ inline std::vector<std::string> Words(std::string_view text)
     return words;
 }
 
-inline bool PlainRule(std::string_view idiom, std::string_view search, bool wordsMode)
+// An idiom as the rule reads it: folded and trimmed, and cut into its words.
+struct Idiom
 {
-    const std::string folded = text::Fold(text::Trim(idiom));
-    if (!wordsMode) {
-        const std::string phrase = text::Fold(text::Trim(search));
-        return !phrase.empty() && folded.find(phrase) != std::string::npos;
+    explicit Idiom(std::string_view idiom) : folded(text::Fold(text::Trim(idiom))), words(Words(folded)) {}
+
+    std::string folded;
+    std::vector<std::string> words;
+};
+
+// A search text as the rule reads it: folded and trimmed as a phrase, and as words each folded.
+struct Search
+{
+    explicit Search(std::string_view search) : phrase(text::Fold(text::Trim(search)))
+    {
+        for (const std::string& word : Words(search))
+            words.push_back(text::Fold(word));
     }
-    const std::vector<std::string> idiomWords = Words(folded);
-    for (const std::string& word : Words(search))
-        if (std::find(idiomWords.begin(), idiomWords.end(), text::Fold(word)) == idiomWords.end())
+
+    std::string phrase;
+    std::vector<std::string> words;
+};
+
+inline bool PlainRule(const Idiom& idiom, const Search& search, bool wordsMode)
+{
+    if (!wordsMode)
+        return !search.phrase.empty() && idiom.folded.find(search.phrase) != std::string::npos;
+    for (const std::string& word : search.words)
+        if (std::find(idiom.words.begin(), idiom.words.end(), word) == idiom.words.end())
             return false;
     return true;
+}
+
+inline bool PlainRule(std::string_view idiom, std::string_view search, bool wordsMode)
+{
+    return PlainRule(Idiom(idiom), Search(search), wordsMode);
 }
 
 } // namespace reference

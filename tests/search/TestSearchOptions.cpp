@@ -93,13 +93,19 @@ void TestSearchOptions::allOptionsOffGiveTodaysRows()
     for (const std::string& search : found)
         if (at++ % stride == 0)
             searches.push_back(search);
+    // Each text read by the reference once, not once for every pair.
+    std::vector<reference::Idiom> idioms;
+    for (const Entry& entry : entries)
+        idioms.emplace_back(entry.idiom);
     IdiomDictionary& dictionary = Shared();
     int matched = 0;
     for (const bool wordsMode : {true, false}) {
         for (const std::string& search : searches) {
             dictionary.StoreCriteria(search, wordsMode);
-            for (const Entry& entry : entries) {
-                const bool expected = reference::PlainRule(entry.idiom, search, wordsMode);
+            const reference::Search expectedSearch(search);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const Entry& entry = entries[i];
+                const bool expected = reference::PlainRule(idioms[i], expectedSearch, wordsMode);
                 if (dictionary.Matches(entry.idiom, entry.meaning) != expected)
                     QFAIL(qPrintable(QStringLiteral("%1 «%2» in «%3»: the plain rule says %4")
                                          .arg(wordsMode ? "words" : "phrase", text::ToUnicode(search),
