@@ -8,11 +8,14 @@ class TTable;
 enum class TFieldKind { Data, Calculated };
 
 // A text field of a table's current record. Stored fields give their whole stored text;
-// a calculated field keeps the first Size bytes of what is written to it.
+// a calculated field keeps the first Size bytes of what is written to it. A field joins its
+// table's field list when made and leaves it when destroyed; should the table go first, the
+// field reads as empty and refuses writes.
 class TStringField
 {
 public:
     TStringField(TTable& table, std::string fieldName, int size, TFieldKind kind = TFieldKind::Data);
+    ~TStringField();
     TStringField(const TStringField&) = delete;
     TStringField& operator=(const TStringField&) = delete;
 
@@ -27,7 +30,10 @@ public:
     void SetAsString(std::string_view value);
 
 private:
-    TTable& table_;
+    friend class TTable;
+    void TableGone() { table_ = nullptr; }
+
+    TTable* table_;
     std::string fieldName_;
     int size_;
     TFieldKind kind_;

@@ -54,6 +54,8 @@ TTable::~TTable()
 {
     for (TDataSource* source : std::vector<TDataSource*>(sources_))
         source->SetDataSet(nullptr);
+    for (TStringField* field : fields_)
+        field->TableGone();
 }
 
 int TTable::AddField(TStringField* field)
@@ -62,6 +64,28 @@ int TTable::AddField(TStringField* field)
         throw std::logic_error("Cannot add a field to an open table");
     fields_.push_back(field);
     return static_cast<int>(fields_.size()) - 1;
+}
+
+// A field that goes while the table is open takes its place in every held record with it.
+void TTable::RemoveField(TStringField* field)
+{
+    const auto at = std::find(fields_.begin(), fields_.end(), field);
+    if (at == fields_.end())
+        return;
+    const auto index = at - fields_.begin();
+    fields_.erase(at);
+    for (auto later = fields_.begin() + index; later != fields_.end(); ++later)
+        (*later)->index_ -= 1;
+    if (!active_)
+        return;
+    engineFields_.erase(engineFields_.begin() + index);
+    auto drop = [index](RecordBuffer& buffer) {
+        buffer.values.erase(buffer.values.begin() + index);
+        buffer.loadedIn.erase(buffer.loadedIn.begin() + index);
+    };
+    drop(*scratch_);
+    for (const auto& buffer : buffers_)
+        drop(*buffer);
 }
 
 TStringField* TTable::FindField(const std::string& name) const
@@ -82,7 +106,7 @@ TTable::RecordBuffer* TTable::ActiveBuffer() const
 std::string_view TTable::ReadField(const TStringField& field)
 {
     if (!override_)
-        Settled();
+        MakePendingMove();
     RecordBuffer* buffer = ActiveBuffer();
     if (!active_ || !buffer)
         return {};
@@ -157,7 +181,7 @@ void TTable::Close()
     buffers_.clear();
     bufferCount_ = activeRecord_ = 0;
     firstMatch_ = lastMatch_ = -1;
-    movePending_ = false;
+    pendingMove_ = PendingMove::None;
     eof_ = bof_ = true;
     Notify(TDataEvent::DataSetChanged);
 }
@@ -225,23 +249,18 @@ void TTable::SetFiltered(bool filtered)
     filtered_ = filtered;
     if (!active_)
         return;
-    if (disableCount_ > 0 || sources_.empty()) {
-        movePending_ = true;
-        return;
-    }
-    ReadFromStart();
-    Notify(TDataEvent::DataSetChanged);
+    if (ControlsFollowMoves())
+        First();
+    else
+        pendingMove_ = PendingMove::ToFirst;
 }
 
-const TTable& TTable::Settled() const
+void TTable::MakePendingMove()
 {
-    if (movePending_) {
-        // Only the position that the table reports changes: the move was due already.
-        auto& table = const_cast<TTable&>(*this);
-        table.movePending_ = false;
-        table.ReadFromStart();
-    }
-    return *this;
+    if (pendingMove_ == PendingMove::None)
+        return;
+    pendingMove_ = PendingMove::None;
+    ReadFromStart();
 }
 
 void TTable::DisableControls()
@@ -254,7 +273,7 @@ void TTable::EnableControls()
     if (disableCount_ == 0)
         return;
     if (--disableCount_ == 0 && active_) {
-        Settled();
+        MakePendingMove();
         Notify(TDataEvent::DataSetChanged);
     }
 }
@@ -268,7 +287,7 @@ void TTable::CheckActive() const
 void TTable::First()
 {
     CheckActive();
-    movePending_ = false;
+    pendingMove_ = PendingMove::None;
     ReadFromStart();
     Notify(TDataEvent::DataSetChanged);
 }
@@ -276,7 +295,7 @@ void TTable::First()
 void TTable::Last()
 {
     CheckActive();
-    movePending_ = false;
+    pendingMove_ = PendingMove::None;
     bufferCount_ = 0;
     activeRecord_ = 0;
     eof_ = bof_ = true;
@@ -296,7 +315,7 @@ void TTable::Last()
 void TTable::Next()
 {
     CheckActive();
-    Settled();
+    MakePendingMove();
     if (StepForward())
         Notify(TDataEvent::RecordMoved);
 }
@@ -304,7 +323,7 @@ void TTable::Next()
 void TTable::Prior()
 {
     CheckActive();
-    Settled();
+    MakePendingMove();
     if (StepBackward())
         Notify(TDataEvent::RecordMoved);
 }
@@ -312,7 +331,7 @@ void TTable::Prior()
 int TTable::MoveBy(int distance)
 {
     CheckActive();
-    Settled();
+    MakePendingMove();
     int moved = 0;
     while (distance > 0 && StepForward()) {
         --distance;
@@ -327,21 +346,48 @@ int TTable::MoveBy(int distance)
     return moved;
 }
 
-bool TTable::AtFirstRecord() const
+bool TTable::Eof()
 {
-    Settled();
-    return active_ && bufferCount_ > 0 && buffers_[activeRecord_]->position == firstMatch_;
+    MakePendingMove();
+    return eof_;
 }
 
-bool TTable::AtLastRecord() const
+bool TTable::Bof()
 {
-    Settled();
-    return active_ && bufferCount_ > 0 && buffers_[activeRecord_]->position == lastMatch_;
+    MakePendingMove();
+    return bof_;
+}
+
+bool TTable::IsEmpty()
+{
+    return active_ && RecordCount() == 0;
+}
+
+int TTable::RecordCount()
+{
+    MakePendingMove();
+    return bufferCount_;
+}
+
+int TTable::ActiveRecord()
+{
+    MakePendingMove();
+    return activeRecord_;
+}
+
+bool TTable::AtFirstRecord()
+{
+    return active_ && RecordCount() > 0 && buffers_[activeRecord_]->position == firstMatch_;
+}
+
+bool TTable::AtLastRecord()
+{
+    return active_ && RecordCount() > 0 && buffers_[activeRecord_]->position == lastMatch_;
 }
 
 std::string_view TTable::FieldText(int row, const TStringField& field)
 {
-    if (!active_ || row < 0 || row >= Settled().bufferCount_)
+    if (!active_ || row < 0 || row >= RecordCount())
         return {};
     ScopedValue<RecordBuffer*> use(override_, buffers_[row].get());
     return ReadField(field);
@@ -506,7 +552,7 @@ bool TTable::StepBackward()
 
 void TTable::RowsWantedChanged()
 {
-    if (!active_ || Settled().bufferCount_ == 0)
+    if (!active_ || RecordCount() == 0)
         return;
     const int wanted = WantedBuffers();
     if (bufferCount_ < wanted) {

@@ -58,27 +58,34 @@ public:
     bool FileChanged() const;
 
     bool Filtered() const { return filtered_; }
+    // Switches the record filter on or off and, on an open table, moves to the first record
+    // that the filter accepts, as First does. That move is put off while no control would see
+    // it (see PendingMove).
     void SetFiltered(bool filtered);
 
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disableCount_ > 0; }
 
+    // The moves. First and Last drop a pending move, since they replace it; the others make it
+    // before they move.
     void First();
     void Last();
     void Next();
     void Prior();
     int MoveBy(int distance);
-    bool Eof() const { return Settled().eof_; }
-    bool Bof() const { return Settled().bof_; }
-    bool IsEmpty() const { return active_ && Settled().bufferCount_ == 0; }
 
+    // Where the table stands. Each makes a pending move first, so that it reports the position
+    // that setting Filtered gave; none is const for that reason.
+    bool Eof();
+    bool Bof();
+    bool IsEmpty();
     // The held records, in table order, for the bound views.
-    int RecordCount() const { return Settled().bufferCount_; }
-    int ActiveRecord() const { return Settled().activeRecord_; }
+    int RecordCount();
+    int ActiveRecord();
     // Whether the current record is the first, or the last, record that the filter accepts.
-    bool AtFirstRecord() const;
-    bool AtLastRecord() const;
+    bool AtFirstRecord();
+    bool AtLastRecord();
     // A field's text in held record `row`.
     std::string_view FieldText(int row, const TStringField& field);
 
@@ -92,6 +99,7 @@ private:
     struct RecordBuffer;
 
     int AddField(TStringField* field);
+    void RemoveField(TStringField* field);
     std::string_view ReadField(const TStringField& field);
     std::string_view StoredBytes(const RecordBuffer& buffer, int field) const;
     // Copies a stored value into `buffer`, in Windows-1250.
@@ -120,8 +128,10 @@ private:
     bool StepForward();
     bool StepBackward();
     void Notify(TDataEvent event);
-    // The table after any move that was put off; see movePending_.
-    const TTable& Settled() const;
+    // Whether the bound controls hear of a move as it happens.
+    bool ControlsFollowMoves() const { return disableCount_ == 0 && !sources_.empty(); }
+    // Makes the move that setting Filtered put off, if any.
+    void MakePendingMove();
 
     TSession& session_;
     std::vector<TStringField*> fields_;
@@ -144,10 +154,12 @@ private:
     bool active_ = false;
     bool filtered_ = false;
     int disableCount_ = 0;
-    // A move to the first record that no control has heard of yet: setting Filtered puts it
-    // off while the controls are held back or none are bound, so that the First which follows
-    // in a search reads the table once, not twice. Whatever looks at the position first does it.
-    bool movePending_ = false;
+    // A move that setting Filtered owes and no control has seen yet. A search holds the
+    // controls back, sets Filtered and calls First: putting the first move off until something
+    // looks at the position lets the table be read once per search, not twice. Only the calls
+    // declared above make it (MakePendingMove), or drop it when they replace it.
+    enum class PendingMove { None, ToFirst };
+    PendingMove pendingMove_ = PendingMove::None;
     bool filtering_ = false; // inside OnFilterRecord
     bool eof_ = true;
     bool bof_ = true;

@@ -213,7 +213,7 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
 // closed. Moving the bar here scrolls nothing (see scrollContentsBy).
 void TDBGrid::SyncScrollBar()
 {
-    const TTable* table = Table();
+    TTable* table = Table();
     setVerticalScrollBarPolicy(Browsing() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (!Browsing())
         return;

@@ -37,6 +37,7 @@ private slots:
     void firstAndLastAreKnownAfterScrollingBack();
     void readOnlyFieldsRefuseWrites();
     void fileWrittenOverIsNotMixedIn();
+    void fieldsLeaveTheirTableWhenDestroyed();
 
 private:
     QTemporaryDir dir_;
@@ -458,6 +459,38 @@ void TestTTable::fileWrittenOverIsNotMixedIn()
     t.table.Open();
     QVERIFY(!t.table.FileChanged());
     QCOMPARE(t.meaning.AsString(), std::string("new meaning 0"));
+}
+
+// A field that goes leaves the table's field list, also while the table is open, and the
+// fields after it keep reading their own values; a field that outlives its table reads empty.
+void TestTTable::fieldsLeaveTheirTableWhenDestroyed()
+{
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions(), IdiomTable::Numbered(3));
+    TSession session;
+    auto table = std::make_unique<TTable>(session);
+    table->TableName = "Plinor.db";
+    auto idiom = std::make_unique<TStringField>(*table, "Idiom", 60);
+    TStringField meaning(*table, "Znaczenie", 100);
+    table->Open();
+    QCOMPARE(idiom->AsString(), std::string("idiom 0"));
+
+    idiom.reset();
+    QCOMPARE(table->Fields(), std::vector<TStringField*>{&meaning});
+    QVERIFY(!table->FindField("Idiom"));
+    QCOMPARE(meaning.Index(), 0);
+    QCOMPARE(meaning.AsString(), std::string("meaning 0"));
+    table->Next();
+    QCOMPARE(meaning.AsString(), std::string("meaning 1"));
+
+    table->Close();
+    TStringField again(*table, "Idiom", 60);
+    table->Open();
+    QCOMPARE(again.AsString(), std::string("idiom 0"));
+    QCOMPARE(meaning.AsString(), std::string("meaning 0"));
+
+    table.reset();
+    QCOMPARE(meaning.AsString(), std::string());
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, meaning.SetAsString("x"));
 }
 
 QTEST_GUILESS_MAIN(TestTTable)
