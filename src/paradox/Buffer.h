@@ -1,9 +1,10 @@
 #pragma once
 
-// Memory for whole tables. A table of a million entries is about 160 MB; taking that from
-// the system page by page, zero-filled, costs more than reading and decrypting it. Large
-// buffers therefore come straight from mmap with transparent huge pages advised, and
-// growing a buffer leaves the new bytes uninitialised, for the caller to fill.
+// Memory for the records that the writer gathers before it lays out a table: for a million
+// entries about 160 MB, and taking that from the system page by page, zero-filled, would cost
+// more than encoding them. Large buffers therefore come straight from mmap with transparent
+// huge pages advised, and growing a buffer leaves the new bytes uninitialised, for the writer
+// to fill. (The reader keeps no such copy: it maps the file; see TableBytes.)
 
 #include <cstddef>
 #include <cstdint>

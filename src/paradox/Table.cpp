@@ -106,7 +106,7 @@ void Table::Unlock(std::string_view password)
         throw Error("wrong password");
     if (unlocked_)
         return;
-    bytes_->Guarded([this] { WalkChain(); });
+    WalkChain();
     unlocked_ = true;
 }
 
@@ -117,7 +117,6 @@ void Table::WalkChain()
     std::vector<ChainBlock> chain;
     std::uint64_t records = 0;
     std::vector<bool> visited(wholeBlocks_ + 1);
-    std::uint8_t plain[layout::kBlockHeaderSize];
 
     for (std::size_t n = header_.firstBlock; n != 0;) {
         const std::uint64_t start =
@@ -130,10 +129,8 @@ void Table::WalkChain()
             throw Error("block chain loops at " + name());
         visited[n] = true;
 
-        const std::uint8_t* block = bytes_->Window(start, kChunkSize).data();
-        decryptor_.SetBlock(static_cast<std::uint32_t>(n));
-        for (std::size_t i = 0; i < layout::kBlockHeaderSize; ++i)
-            plain[i] = encrypted() ? decryptor_.At(block, i) : block[i];
+        std::uint8_t plain[layout::kBlockHeaderSize];
+        ReadBlockHeader(start, n, plain);
         const bytes::Reader blockHeader(plain, "block header");
         const std::uint16_t next = blockHeader.U16(0);
         const std::int16_t lastOffset = blockHeader.I16(4);
@@ -155,6 +152,16 @@ void Table::WalkChain()
                     " in the header does not match the blocks, which hold " + std::to_string(records));
     chain_ = std::move(chain);
     recordCount_ = static_cast<std::uint32_t>(records);
+}
+
+void Table::ReadBlockHeader(std::uint64_t start, std::size_t number, std::uint8_t* plain) const
+{
+    bytes_->Guarded([&] {
+        const std::uint8_t* block = bytes_->Window(start, kChunkSize).data();
+        decryptor_.SetBlock(static_cast<std::uint32_t>(number));
+        for (std::size_t i = 0; i < layout::kBlockHeaderSize; ++i)
+            plain[i] = encrypted() ? decryptor_.At(block, i) : block[i];
+    });
 }
 
 std::size_t Table::ChainIndex(std::uint32_t record) const
@@ -272,27 +279,32 @@ void Table::ExtendColumn() const
 {
     Column& column = *column_;
     const FieldDescriptor& f = header_.fields[static_cast<std::size_t>(column.field)];
-    // A read cut off by the file's end leaves whole records in the column, so the next one
-    // starts where it stopped: `ends` grows only after a record's bytes are in.
-    bytes_->Guarded([&] {
-        const std::size_t target = std::min<std::size_t>(column.ends.size() + kColumnBatch, recordCount_);
-        std::uint32_t used = column.ends.empty() ? 0 : column.ends.back();
-        auto r = static_cast<std::uint32_t>(column.ends.size());
-        for (std::size_t b = ChainIndex(r); r < target; ++b) {
-            const std::uint32_t end = b + 1 < chain_.size() ? chain_[b + 1].firstRecord : recordCount_;
-            const std::uint8_t* block = Block(b);
-            // The cipher bytes of a text lie all over its chunks, too scattered for the processor
-            // to foresee: ask for the next block while this one is decrypted.
-            if (b + 1 < chain_.size() && chain_[b + 1].offset == chain_[b].offset + header_.blockSize)
-                for (std::size_t line = 0; line < header_.blockSize; line += 64)
-                    __builtin_prefetch(block + header_.blockSize + line);
-            for (std::size_t at = FieldAt(b, r, f); r < end; ++r, at += header_.recordSize) {
-                used += static_cast<std::uint32_t>(
-                    Decrypt(block, at, f.width, reinterpret_cast<char*>(column.bytes) + used));
-                column.ends.push_back(used);
+    // A batch that a cut in the file ends is not kept: the next read tries it again.
+    const std::size_t kept = column.ends.size();
+    try {
+        bytes_->Guarded([&] {
+            const std::size_t target = std::min<std::size_t>(column.ends.size() + kColumnBatch, recordCount_);
+            std::uint32_t used = column.ends.empty() ? 0 : column.ends.back();
+            auto r = static_cast<std::uint32_t>(column.ends.size());
+            for (std::size_t b = ChainIndex(r); r < target; ++b) {
+                const std::uint32_t end = b + 1 < chain_.size() ? chain_[b + 1].firstRecord : recordCount_;
+                const std::uint8_t* block = Block(b);
+                // The cipher bytes of a text lie all over its chunks, too scattered for the processor
+                // to foresee: ask for the next block while this one is decrypted.
+                if (b + 1 < chain_.size() && chain_[b + 1].offset == chain_[b].offset + header_.blockSize)
+                    for (std::size_t line = 0; line < header_.blockSize; line += 64)
+                        __builtin_prefetch(block + header_.blockSize + line);
+                for (std::size_t at = FieldAt(b, r, f); r < end; ++r, at += header_.recordSize) {
+                    used += static_cast<std::uint32_t>(
+                        Decrypt(block, at, f.width, reinterpret_cast<char*>(column.bytes) + used));
+                    column.ends.push_back(used);
+                }
             }
-        }
-    });
+        });
+    } catch (...) {
+        column.ends.resize(kept);
+        throw;
+    }
 }
 
 // Flattened: the window's search calls this for every record it reads.

@@ -74,6 +74,8 @@ private:
     explicit Table(std::unique_ptr<TableBytes> bytes);
     const FieldDescriptor& AlphaField(int field) const;
     void WalkChain();
+    // Writes the plain bytes of the header of block `number`, which starts at `start`.
+    void ReadBlockHeader(std::uint64_t start, std::size_t number, std::uint8_t* plain) const;
     std::size_t ChainIndex(std::uint32_t record) const;
     // A chain block's bytes, with the decryptor set for it; read them only inside a guard.
     const std::uint8_t* Block(std::size_t chainIndex) const;

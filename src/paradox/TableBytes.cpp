@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csetjmp>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -33,23 +32,35 @@ std::string Quoted(const std::filesystem::path& path)
     return "\"" + path.string() + "\"";
 }
 
-// The window that the current thread reads under a guard, and where to go when it faults.
+// The window that the current thread reads under a guard, and whether a read of it faulted.
 struct Guard
 {
-    sigjmp_buf jump;
     std::uint8_t* const* map;
     const std::size_t* length;
+    volatile std::sig_atomic_t faulted = 0;
 };
 thread_local Guard* activeGuard = nullptr;
 struct sigaction previousAction;
+std::uintptr_t pageSize = 0;
 
+// A fault in the guarded window means that its pages from there on are no longer in the file.
+// Zero-filled memory takes their place, and the read that faulted goes on: nothing jumps out of
+// it, so no destructor is skipped, and the guard fails the read once it ends.
 void OnBusError(int signal, siginfo_t* info, void* context)
 {
-    const Guard* guard = activeGuard;
+    Guard* const guard = activeGuard;
     if (guard && *guard->map) {
-        const auto* address = static_cast<const std::uint8_t*>(info->si_addr);
-        if (address >= *guard->map && address < *guard->map + *guard->length)
-            siglongjmp(activeGuard->jump, 1);
+        const auto begin = reinterpret_cast<std::uintptr_t>(*guard->map);
+        const std::uintptr_t end = begin + *guard->length;
+        const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
+        if (address >= begin && address < end) {
+            const std::uintptr_t lost = address & ~(pageSize - 1);
+            if (::mmap(reinterpret_cast<void*>(lost), end - lost, PROT_READ,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
+                guard->faulted = 1;
+                return;
+            }
+        }
     }
     // Not a window of ours: the fault goes where it went before.
     if (previousAction.sa_flags & SA_SIGINFO) {
@@ -65,12 +76,12 @@ void InstallBusErrorHandler()
 {
     static std::once_flag installed;
     std::call_once(installed, [] {
+        pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         struct sigaction action
         {
         };
         action.sa_sigaction = &OnBusError;
-        // Not blocked while handled: the handler leaves by a jump that restores no signal mask.
-        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         ::sigaction(SIGBUS, &action, &previousAction);
     });
@@ -207,22 +218,22 @@ std::span<const std::uint8_t> TableBytes::Window(std::uint64_t offset, std::size
 void TableBytes::RunGuarded(void (*call)(void*), void* read)
 {
     InstallBusErrorHandler();
-    Guard guard{};
-    guard.map = &map_;
-    guard.length = &mapLength_;
+    Guard guard{&map_, &mapLength_};
     Guard* const outer = activeGuard;
-    if (sigsetjmp(guard.jump, 0) != 0) {
-        activeGuard = outer;
-        throw Error("the table file was cut short while it was being read");
-    }
     activeGuard = &guard;
     try {
         call(read);
     } catch (...) {
         activeGuard = outer;
-        throw;
+        // Whatever the read made of the zeros that stood in for the lost bytes, the cause is the cut.
+        if (!guard.faulted)
+            throw;
     }
     activeGuard = outer;
+    if (guard.faulted) {
+        Unmap(); // the zeros are not the file: the next read maps it afresh
+        throw Error("the table file was cut short while it was being read");
+    }
 }
 
 } // namespace paradox

@@ -40,8 +40,9 @@ public:
     std::span<const std::uint8_t> Window(std::uint64_t offset, std::size_t count);
 
     // Runs `read`, which may read windows. A file that another program cuts short while it is
-    // mapped faults on the lost pages; that ends `read` with paradox::Error instead of ending the
-    // process. `read` must not own anything that needs destroying when it is cut off.
+    // mapped faults on the lost pages; the read then sees zeros in their place and runs to its
+    // end, and Guarded throws paradox::Error instead of the process ending. Whatever `read` kept
+    // from such a read must be dropped by its caller when Guarded throws.
     template <class Read> void Guarded(Read&& read)
     {
         if (fd_ < 0)

@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 class TestTTable : public QObject
 {
@@ -38,6 +41,8 @@ private slots:
     void readOnlyFieldsRefuseWrites();
     void fileWrittenOverIsNotMixedIn();
     void fieldsLeaveTheirTableWhenDestroyed();
+    void fileCutShortWhileOpening_data();
+    void fileCutShortWhileOpening();
 
 private:
     QTemporaryDir dir_;
@@ -491,6 +496,46 @@ void TestTTable::fieldsLeaveTheirTableWhenDestroyed()
     table.reset();
     QCOMPARE(meaning.AsString(), std::string());
     QVERIFY_THROWS_EXCEPTION(std::logic_error, meaning.SetAsString("x"));
+}
+
+void TestTTable::fileCutShortWhileOpening_data()
+{
+    QTest::addColumn<double>("keptShare");
+    QTest::newRow("cut to nothing") << 0.0;
+    QTest::newRow("cut halfway") << 0.5;
+}
+
+// Another program cuts the file short after the table has read its header, before it has walked
+// its blocks: here while the password is asked for. The open fails, the table stays closed, and
+// a later open of a sound file succeeds. Cut at a page's start, the walk meets a page that is no
+// longer there; under the sanitizers, nothing the walk held is lost.
+void TestTTable::fileCutShortWhileOpening()
+{
+    QFETCH(double, keptShare);
+    const std::vector<fixtures::Record> records = IdiomTable::Numbered(20000);
+    const QString path = fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions("tajne"), records);
+    const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    const auto cut = static_cast<std::uint64_t>(QFileInfo(path).size() * keptShare) / page * page;
+    IdiomTable t;
+    int asked = 0;
+    t.session.SetPasswordPrompt([&](const std::string&) -> std::optional<std::string> {
+        ++asked;
+        fixtures::Truncate(path, cut);
+        return "tajne";
+    });
+    try {
+        t.table.Open();
+        QFAIL("the table opened");
+    } catch (const paradox::Error& e) {
+        QVERIFY2(QByteArray(e.what()).contains("cut short"), e.what());
+    }
+    QCOMPARE(asked, 1);
+    QVERIFY(!t.table.Active());
+    QVERIFY(t.events.empty());
+
+    fixtures::WriteTable(dir_, "Plinor.db", fixtures::IdiomOptions("tajne"), records);
+    t.table.Open();
+    QCOMPARE(t.idiom.AsString(), std::string("idiom 0"));
 }
 
 QTEST_GUILESS_MAIN(TestTTable)
