@@ -194,7 +194,7 @@ bool TTable::FileChanged() const
 void TTable::OpenEngine()
 {
     if (!HasParadoxExtension(TableName))
-        throw paradox::Error("Unknown table type: " + TableName);
+        throw paradox::Error(paradox::Fault::NotATable, "Unknown table type: " + TableName);
     const std::filesystem::path path = DatabaseName.empty() ? std::filesystem::path(TableName)
                                                             : std::filesystem::path(DatabaseName) / TableName;
     auto table = std::make_unique<paradox::Table>(path);
@@ -209,7 +209,8 @@ void TTable::OpenEngine()
             }
             auto typed = session_.PromptPassword(TableName);
             if (!typed)
-                throw paradox::Error("Invalid password for table " + TableName);
+                throw paradox::Error(paradox::Fault::WrongPassword,
+                                     "Invalid password for table " + TableName);
             session_.AddPassword(*typed);
         }
     } else {
@@ -229,9 +230,12 @@ void TTable::BindFields()
             continue;
         const int index = engine_->FieldIndex(field.FieldName());
         if (index < 0)
-            throw paradox::Error("Field '" + field.FieldName() + "' not found");
+            throw paradox::Error(paradox::Fault::NoSuchField, "Field '" + field.FieldName() + "' not found",
+                                 field.FieldName());
         if (engine_->header().fields[static_cast<std::size_t>(index)].type != paradox::kAlpha)
-            throw paradox::Error("Field '" + field.FieldName() + "' is not a character field");
+            throw paradox::Error(paradox::Fault::NotATextField,
+                                 "Field '" + field.FieldName() + "' is not a character field",
+                                 field.FieldName());
         engineFields_[i] = index;
     }
 }
@@ -440,7 +444,7 @@ bool TTable::Accepted(std::int64_t position)
 std::int64_t TTable::Fetch(std::int64_t position, int step)
 {
     if (FileChanged())
-        throw paradox::Error("the table file has changed since it was opened");
+        throw paradox::Error(paradox::Fault::Changed, "the table file has changed since it was opened");
     const std::int64_t total = RecordTotal();
     for (; position >= 0 && position < total; position += step)
         if (Accepted(position))

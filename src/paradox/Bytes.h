@@ -44,7 +44,8 @@ private:
     void Need(std::size_t offset, std::size_t count) const
     {
         if (offset > data_.size() || count > data_.size() - offset)
-            throw Error(std::string(what_) + " ends before offset " + std::to_string(offset + count));
+            throw Error(Fault::Damaged,
+                        std::string(what_) + " ends before offset " + std::to_string(offset + count));
     }
 
     std::span<const std::uint8_t> data_;

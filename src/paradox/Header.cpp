@@ -43,15 +43,17 @@ bool TakeString(std::span<const std::uint8_t> header, std::size_t& offset, std::
 void CheckIdentity(const bytes::Reader& file)
 {
     if (file.size() < layout::kFixedPart)
-        throw Error("not a Paradox table: the file has only " + std::to_string(file.size()) + " bytes");
+        throw Error(Fault::NotATable,
+                    "not a Paradox table: the file has only " + std::to_string(file.size()) + " bytes");
     const std::uint8_t type = file.U8(layout::kFileType);
     if (type > layout::kLastIndexFileType)
-        throw Error("not a Paradox table (file type byte " + Hex(type) + ")");
+        throw Error(Fault::NotATable, "not a Paradox table (file type byte " + Hex(type) + ")");
     if (type != layout::kKeyedFile && type != layout::kUnkeyedFile)
-        throw Error("not a Paradox data table: file type " + std::to_string(type) + " is an index");
+        throw Error(Fault::NotATable,
+                    "not a Paradox data table: file type " + std::to_string(type) + " is an index");
     const std::uint8_t version = file.U8(layout::kVersion);
     if (version < layout::kMinVersion || version > layout::kMaxVersion)
-        throw Error("unsupported file version " + Hex(version));
+        throw Error(Fault::Unsupported, "unsupported file version " + Hex(version));
 }
 
 void ReadFields(std::span<const std::uint8_t> bytes, Header& h)
@@ -59,14 +61,15 @@ void ReadFields(std::span<const std::uint8_t> bytes, Header& h)
     const bytes::Reader header(bytes, "header");
     const std::size_t count = header.U16(layout::kFieldCount);
     if (count == 0)
-        throw Error("the table has no fields");
+        throw Error(Fault::Damaged, "the table has no fields");
     if (count > layout::kMaxFields)
-        throw Error("field count " + std::to_string(count) + " is beyond the limit of " +
-                    std::to_string(layout::kMaxFields));
+        throw Error(Fault::Damaged, "field count " + std::to_string(count) + " is beyond the limit of " +
+                                        std::to_string(layout::kMaxFields));
     const std::size_t descriptors = layout::FixedPartSize(h.version);
     if (descriptors + 2 * count > bytes.size())
-        throw Error("truncated header: " + std::to_string(count) + " field descriptors do not fit in " +
-                    std::to_string(bytes.size()) + " bytes");
+        throw Error(Fault::Damaged, "truncated header: " + std::to_string(count) +
+                                        " field descriptors do not fit in " + std::to_string(bytes.size()) +
+                                        " bytes");
 
     h.fields.resize(count);
     std::uint32_t offset = 0;
@@ -76,21 +79,23 @@ void ReadFields(std::span<const std::uint8_t> bytes, Header& h)
         f.size = header.U8(descriptors + 2 * i + 1);
         f.width = FieldWidth(f.type, f.size);
         if (f.width == 0)
-            throw Error(FieldLabel(i) + " has type " + Hex(f.type) + " with size " + std::to_string(f.size) +
-                        ", which is not a known field type and size");
+            throw Error(Fault::Unsupported, FieldLabel(i) + " has type " + Hex(f.type) + " with size " +
+                                                std::to_string(f.size) +
+                                                ", which is not a known field type and size");
         f.offset = offset;
         offset += f.width;
     }
     if (offset != h.recordSize)
-        throw Error("record size " + std::to_string(h.recordSize) +
-                    " does not match the fields, whose widths add up to " + std::to_string(offset));
+        throw Error(Fault::Damaged, "record size " + std::to_string(h.recordSize) +
+                                        " does not match the fields, whose widths add up to " +
+                                        std::to_string(offset));
 
     // Run-time pointers (one, then one per field) sit between the descriptors and the name.
     std::size_t at = descriptors + 2 * count + 4 + 4 * count;
     const std::size_t nameEnd = at + layout::TableNameBytes(h.version);
     if (nameEnd > bytes.size())
-        throw Error("truncated header: the table name does not fit in " + std::to_string(bytes.size()) +
-                    " bytes");
+        throw Error(Fault::Damaged, "truncated header: the table name does not fit in " +
+                                        std::to_string(bytes.size()) + " bytes");
     const void* nul = std::memchr(bytes.data() + at, 0, nameEnd - at);
     const std::size_t nameLength =
         nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - (bytes.data() + at))
@@ -100,7 +105,8 @@ void ReadFields(std::span<const std::uint8_t> bytes, Header& h)
     at = nameEnd;
     for (std::size_t i = 0; i < count; ++i)
         if (!TakeString(bytes, at, bytes.size(), h.fields[i].name))
-            throw Error("truncated header: the name of " + FieldLabel(i) + " runs past its end");
+            throw Error(Fault::Damaged,
+                        "truncated header: the name of " + FieldLabel(i) + " runs past its end");
 }
 
 } // namespace
@@ -166,21 +172,23 @@ Header ParseHeader(std::span<const std::uint8_t> file)
     h.headerSize = reader.U16(layout::kHeaderSize);
     const std::size_t fixedPart = layout::FixedPartSize(h.version);
     if (h.headerSize < fixedPart)
-        throw Error("not a Paradox table: header size " + std::to_string(h.headerSize) +
-                    " is smaller than its fixed part of " + std::to_string(fixedPart) + " bytes");
+        throw Error(Fault::NotATable, "not a Paradox table: header size " + std::to_string(h.headerSize) +
+                                          " is smaller than its fixed part of " + std::to_string(fixedPart) +
+                                          " bytes");
     if (h.headerSize > file.size())
-        throw Error("truncated header: it should have " + std::to_string(h.headerSize) +
-                    " bytes, the file has " + std::to_string(file.size()));
+        throw Error(Fault::Damaged, "truncated header: it should have " + std::to_string(h.headerSize) +
+                                        " bytes, the file has " + std::to_string(file.size()));
 
     const std::uint8_t kib = reader.U8(layout::kBlockSizeKib);
     if (!IsAllowedBlockSizeCode(kib))
-        throw Error("block size of " + std::to_string(kib) + " KiB is not allowed");
+        throw Error(Fault::Damaged, "block size of " + std::to_string(kib) + " KiB is not allowed");
     h.blockSize = kib * 1024u;
     if (h.recordSize == 0)
-        throw Error("record size is zero");
+        throw Error(Fault::Damaged, "record size is zero");
     if (h.recordSize > h.blockSize - layout::kBlockHeaderSize)
-        throw Error("record size " + std::to_string(h.recordSize) + " does not fit in a block of " +
-                    std::to_string(h.blockSize) + " bytes");
+        throw Error(Fault::Damaged, "record size " + std::to_string(h.recordSize) +
+                                        " does not fit in a block of " + std::to_string(h.blockSize) +
+                                        " bytes");
 
     h.recordCount = reader.U32(layout::kRecordCount);
     h.fileBlocks = reader.U16(layout::kFileBlocks);
@@ -195,12 +203,12 @@ Header ParseHeader(std::span<const std::uint8_t> file)
         h.encryptionKey = reader.U32(layout::kOldKey);
     }
     if (!text::IsKnownCodePage(h.codePage))
-        throw Error("unknown code page " + std::to_string(h.codePage));
+        throw Error(Fault::Unsupported, "unknown code page " + std::to_string(h.codePage));
 
     ReadFields(file.first(h.headerSize), h);
     if (h.keyFieldCount > h.fields.size())
-        throw Error("key field count " + std::to_string(h.keyFieldCount) + " exceeds the field count " +
-                    std::to_string(h.fields.size()));
+        throw Error(Fault::Damaged, "key field count " + std::to_string(h.keyFieldCount) +
+                                        " exceeds the field count " + std::to_string(h.fields.size()));
     return h;
 }
 

@@ -103,7 +103,7 @@ bool Table::Accepts(std::string_view password) const
 void Table::Unlock(std::string_view password)
 {
     if (!Accepts(password))
-        throw Error("wrong password");
+        throw Error(Fault::WrongPassword, "wrong password");
     if (unlocked_)
         return;
     WalkChain();
@@ -123,10 +123,11 @@ void Table::WalkChain()
             header_.headerSize + static_cast<std::uint64_t>(n - 1) * header_.blockSize;
         const auto name = [n] { return "block " + std::to_string(n); };
         if (n > wholeBlocks_)
-            throw Error(name() + (start < bytes_->size() ? " is cut short by the end of the file"
+            throw Error(Fault::Damaged,
+                        name() + (start < bytes_->size() ? " is cut short by the end of the file"
                                                          : " lies past the end of the file"));
         if (visited[n])
-            throw Error("block chain loops at " + name());
+            throw Error(Fault::Damaged, "block chain loops at " + name());
         visited[n] = true;
 
         std::uint8_t plain[layout::kBlockHeaderSize];
@@ -137,19 +138,21 @@ void Table::WalkChain()
         if (lastOffset >= 0) { // negative: an empty block
             const auto last = static_cast<std::size_t>(lastOffset);
             if (last % recordSize != 0)
-                throw Error(name() + ": last record offset " + std::to_string(last) +
-                            " is not a multiple of the record size " + std::to_string(recordSize));
+                throw Error(Fault::Damaged, name() + ": last record offset " + std::to_string(last) +
+                                                " is not a multiple of the record size " +
+                                                std::to_string(recordSize));
             if (last / recordSize >= perBlock)
-                throw Error(name() + ": last record offset " + std::to_string(last) +
-                            " lies past the block's end");
+                throw Error(Fault::Damaged, name() + ": last record offset " + std::to_string(last) +
+                                                " lies past the block's end");
             chain.push_back({start, static_cast<std::uint32_t>(records), static_cast<std::uint32_t>(n)});
             records += last / recordSize + 1;
         }
         n = next;
     }
     if (records != header_.recordCount)
-        throw Error("record count " + std::to_string(header_.recordCount) +
-                    " in the header does not match the blocks, which hold " + std::to_string(records));
+        throw Error(Fault::Damaged, "record count " + std::to_string(header_.recordCount) +
+                                        " in the header does not match the blocks, which hold " +
+                                        std::to_string(records));
     chain_ = std::move(chain);
     recordCount_ = static_cast<std::uint32_t>(records);
 }
@@ -218,17 +221,19 @@ namespace {
 // messages does not.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowNoField(int field)
 {
-    throw Error("the table has no field number " + std::to_string(field));
+    throw Error(Fault::NoSuchField, "the table has no field number " + std::to_string(field),
+                std::to_string(field));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowNotAlpha(const FieldDescriptor& f)
 {
-    throw Error("field \"" + f.name + "\" is not a character field");
+    throw Error(Fault::NotATextField, "field \"" + f.name + "\" is not a character field", f.name);
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowNoRecord(std::uint32_t record, std::size_t count)
 {
-    throw Error("record " + std::to_string(record) + " is beyond the last of " + std::to_string(count));
+    throw Error(Fault::Damaged,
+                "record " + std::to_string(record) + " is beyond the last of " + std::to_string(count));
 }
 } // namespace
 

@@ -97,19 +97,21 @@ TableBytes::TableBytes(const std::filesystem::path& path)
 {
     if (fd_ < 0) {
         if (errno == ENOENT)
-            throw Error("table file " + Quoted(path) + " does not exist");
-        throw Error("cannot open " + Quoted(path) + ": " + std::strerror(errno));
+            throw Error(Fault::NoFile, "table file " + Quoted(path) + " does not exist", path.string());
+        throw Error(Fault::Unreadable, "cannot open " + Quoted(path) + ": " + std::strerror(errno),
+                    path.string());
     }
     try {
         struct stat info
         {
         };
         if (::fstat(fd_, &info) != 0)
-            throw Error("cannot read " + Quoted(path) + ": " + std::strerror(errno));
+            throw Error(Fault::Unreadable, "cannot read " + Quoted(path) + ": " + std::strerror(errno),
+                        path.string());
         if (!S_ISREG(info.st_mode))
-            throw Error(Quoted(path) + " is not a regular file");
+            throw Error(Fault::NotAFile, Quoted(path) + " is not a regular file", path.string());
         if (static_cast<std::uint64_t>(info.st_size) > kMaxFileSize)
-            throw Error(Quoted(path) + " is too large to be a Paradox table");
+            throw Error(Fault::NotATable, Quoted(path) + " is too large to be a Paradox table");
         size_ = static_cast<std::uint64_t>(info.st_size);
         identity_ = IdentityOf(info);
         head_ = Head();
@@ -182,7 +184,8 @@ std::size_t TableBytes::Copy(std::uint64_t offset, std::size_t count, std::uint8
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw Error(std::string("cannot read the table file: ") + std::strerror(errno));
+            throw Error(Fault::Unreadable, std::string("cannot read the table file: ") + std::strerror(errno),
+                        path_.string());
         }
         if (got == 0)
             break; // the file shrank meanwhile; what was read is validated like any other
@@ -207,7 +210,8 @@ std::span<const std::uint8_t> TableBytes::Window(std::uint64_t offset, std::size
         void* map = ::mmap(nullptr, static_cast<std::size_t>(stop - start), PROT_READ, MAP_SHARED, fd_,
                            static_cast<off_t>(start));
         if (map == MAP_FAILED)
-            throw Error(std::string("cannot map the table file: ") + std::strerror(errno));
+            throw Error(Fault::Unreadable, std::string("cannot map the table file: ") + std::strerror(errno),
+                        path_.string());
         map_ = static_cast<std::uint8_t*>(map);
         mapOffset_ = start;
         mapLength_ = static_cast<std::size_t>(stop - start);
@@ -232,7 +236,7 @@ void TableBytes::RunGuarded(void (*call)(void*), void* read)
     activeGuard = outer;
     if (guard.faulted) {
         Unmap(); // the zeros are not the file: the next read maps it afresh
-        throw Error("the table file was cut short while it was being read");
+        throw Error(Fault::CutShort, "the table file was cut short while it was being read");
     }
 }
 

@@ -53,8 +53,9 @@ Geometry ChooseGeometry(const WriterOptions& options, std::uint32_t recordSize, 
     if (options.blockSize != 0) {
         const Geometry g = make(options.blockSize);
         if (g.blocks > kMaxBlocks)
-            throw Error(std::to_string(records) + " records need more than " + std::to_string(kMaxBlocks) +
-                        " blocks of " + std::to_string(options.blockSize) + " bytes");
+            throw Error(Fault::TooManyRecords, std::to_string(records) + " records need more than " +
+                                                   std::to_string(kMaxBlocks) + " blocks of " +
+                                                   std::to_string(options.blockSize) + " bytes");
         return g;
     }
     for (std::uint32_t kib : kAutoBlockSizesKib) {
@@ -62,7 +63,7 @@ Geometry ChooseGeometry(const WriterOptions& options, std::uint32_t recordSize, 
         if (g.recordsPerBlock > 0 && g.blocks <= kMaxBlocks)
             return g;
     }
-    throw Error(std::to_string(records) + " records do not fit in one table");
+    throw Error(Fault::TooManyRecords, std::to_string(records) + " records do not fit in one table");
 }
 
 std::size_t HeaderBytesUsed(const WriterOptions& o)
@@ -140,44 +141,49 @@ Writer::Writer(WriterOptions options) : options_(std::move(options))
 {
     const WriterOptions& o = options_;
     if (o.version < layout::kMinVersion || o.version > layout::kMaxVersion)
-        throw Error("cannot write file version " + std::to_string(o.version));
+        throw Error(Fault::BadDefinition, "cannot write file version " + std::to_string(o.version));
     if (o.fields.empty() || o.fields.size() > layout::kMaxFields)
-        throw Error("a table needs 1 to " + std::to_string(layout::kMaxFields) + " fields");
+        throw Error(Fault::BadDefinition,
+                    "a table needs 1 to " + std::to_string(layout::kMaxFields) + " fields");
     if (!text::IsKnownCodePage(o.codePage))
-        throw Error("unknown code page " + std::to_string(o.codePage));
+        throw Error(Fault::BadDefinition, "unknown code page " + std::to_string(o.codePage));
     if (o.blockSize != 0 &&
         (o.blockSize % 1024 != 0 || !IsAllowedBlockSizeCode(o.blockSize / 1024) || o.blockSize / 1024 > 0xFF))
-        throw Error("block size " + std::to_string(o.blockSize) + " is not allowed");
+        throw Error(Fault::BadDefinition, "block size " + std::to_string(o.blockSize) + " is not allowed");
     for (const WriterField& f : o.fields) {
         const std::uint32_t width = FieldWidth(f.type, f.size);
         if (width == 0)
-            throw Error("field " + Quoted(f.name) + " has an invalid type or size");
+            throw Error(Fault::BadDefinition, "field " + Quoted(f.name) + " has an invalid type or size");
         if (f.name.find('\0') != std::string::npos)
-            throw Error("field name " + Quoted(f.name) + " holds a NUL byte");
+            throw Error(Fault::BadDefinition, "field name " + Quoted(f.name) + " holds a NUL byte");
         recordSize_ += width;
     }
     if (recordSize_ + layout::kBlockHeaderSize > 32 * 1024)
-        throw Error("records of " + std::to_string(recordSize_) + " bytes do not fit in a block");
+        throw Error(Fault::BadDefinition,
+                    "records of " + std::to_string(recordSize_) + " bytes do not fit in a block");
     if (o.blockSize != 0 && recordSize_ + layout::kBlockHeaderSize > o.blockSize)
-        throw Error("records of " + std::to_string(recordSize_) + " bytes do not fit in a block of " +
-                    std::to_string(o.blockSize));
+        throw Error(Fault::BadDefinition, "records of " + std::to_string(recordSize_) +
+                                              " bytes do not fit in a block of " +
+                                              std::to_string(o.blockSize));
     if (RoundUp(HeaderBytesUsed(o), kHeaderRounding) > 0xFFFF)
-        throw Error("the field names do not fit in a header");
+        throw Error(Fault::BadDefinition, "the field names do not fit in a header");
 }
 
 void Writer::Add(const std::vector<std::string>& values)
 {
     if (values.size() != options_.fields.size())
-        throw Error("expected " + std::to_string(options_.fields.size()) + " values, got " +
-                    std::to_string(values.size()));
+        throw Error(Fault::BadDefinition, "expected " + std::to_string(options_.fields.size()) +
+                                              " values, got " + std::to_string(values.size()));
     if (recordCount_ == UINT32_MAX)
-        throw Error("too many records");
+        throw Error(Fault::TooManyRecords, "too many records");
     for (std::size_t i = 0; i < values.size(); ++i) {
         const WriterField& f = options_.fields[i];
         const std::uint32_t width = FieldWidth(f.type, f.size);
         if (values[i].size() > width)
-            throw Error("a value of " + std::to_string(values[i].size()) + " bytes does not fit field " +
-                        Quoted(f.name) + " of " + std::to_string(width));
+            throw Error(Fault::ValueTooLong,
+                        "a value of " + std::to_string(values[i].size()) + " bytes does not fit field " +
+                            Quoted(f.name) + " of " + std::to_string(width),
+                        f.name);
     }
     const std::size_t start = records_.size();
     records_.resize(start + recordSize_);
@@ -284,7 +290,9 @@ void Writer::Save(const std::filesystem::path& path) const
     std::string temp = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        throw Error("cannot create a file beside \"" + path.string() + "\": " + std::strerror(errno));
+        throw Error(Fault::CannotWrite,
+                    "cannot create a file beside \"" + path.string() + "\": " + std::strerror(errno),
+                    path.string());
 
     bool ok = true;
     try {
@@ -306,7 +314,8 @@ void Writer::Save(const std::filesystem::path& path) const
     if (error == 0)
         return;
     ::unlink(temp.c_str());
-    throw Error("cannot write \"" + path.string() + "\": " + std::strerror(error));
+    throw Error(Fault::CannotWrite, "cannot write \"" + path.string() + "\": " + std::strerror(error),
+                path.string());
 }
 
 } // namespace paradox

@@ -28,7 +28,7 @@ int Field(const paradox::Table& table, const QString& name)
 {
     const int index = table.FieldIndex(name.toStdString());
     if (index < 0)
-        throw paradox::Error("no field " + name.toStdString());
+        throw paradox::Error(paradox::Fault::NoSuchField, "no field " + name.toStdString());
     return index;
 }
 

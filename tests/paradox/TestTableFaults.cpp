@@ -21,26 +21,32 @@ const std::vector<fixtures::Record> kRecords = {
     {"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"},
 };
 
-// Opens and unlocks; returns the error message, or an empty string when nothing failed.
-QString Failure(const QString& path, const std::string& password = {})
+// What opening and unlocking ended in: an empty message when nothing failed.
+struct Outcome
+{
+    QString message;
+    paradox::Fault fault{};
+};
+
+Outcome Failure(const QString& path, const std::string& password = {})
 {
     try {
         paradox::Table table(path.toStdString());
         table.Unlock(password);
         return {};
     } catch (const paradox::Error& e) {
-        return QString::fromUtf8(e.what());
+        return {QString::fromUtf8(e.what()), e.fault()};
     }
 }
 
-QString Failure(std::vector<std::uint8_t> bytes)
+Outcome Failure(std::vector<std::uint8_t> bytes)
 {
     try {
         paradox::Table table(std::move(bytes));
         table.Unlock({});
         return {};
     } catch (const paradox::Error& e) {
-        return QString::fromUtf8(e.what());
+        return {QString::fromUtf8(e.what()), e.fault()};
     }
 }
 
@@ -49,6 +55,7 @@ using Damage = std::function<void(const QString& path)>;
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(paradox::Fault)
 
 class TestTableFaults : public QObject
 {
@@ -71,7 +78,7 @@ void TestTableFaults::intactFixtureOpens()
     QTemporaryDir dir;
     const QString path = fixtures::WriteTable(dir, "t.db", Options(), kRecords);
     QCOMPARE(QFile(path).size(), qint64(Block(kBlocks + 1)));
-    QCOMPARE(Failure(path), QString());
+    QCOMPARE(Failure(path).message, QString());
 }
 
 void TestTableFaults::damagedTable_data()
@@ -80,115 +87,130 @@ void TestTableFaults::damagedTable_data()
     using fixtures::PatchU16;
     QTest::addColumn<Damage>("damage");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<paradox::Fault>("fault");
+    using enum paradox::Fault;
 
     auto text = [](const QString& path) {
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(QByteArray("Idiom,Znaczenie\nAni be ani me,Nic nie powiedzie\xC4\x87\n").repeated(4));
     };
-    QTest::newRow("a CSV file") << Damage(text) << "not a Paradox table";
+    QTest::newRow("a CSV file") << Damage(text) << "not a Paradox table" << NotATable;
     QTest::newRow("shorter than any header")
-        << Damage([](auto p) { fixtures::Truncate(p, 0x40); }) << "not a Paradox table";
-    QTest::newRow("empty file") << Damage([](auto p) { fixtures::Truncate(p, 0); }) << "not a Paradox table";
+        << Damage([](auto p) { fixtures::Truncate(p, 0x40); }) << "not a Paradox table" << NotATable;
+    QTest::newRow("empty file") << Damage([](auto p) { fixtures::Truncate(p, 0); }) << "not a Paradox table"
+                                << NotATable;
     QTest::newRow("index file type") << Damage([](auto p) { Patch(p, 0x04, {1}); })
-                                     << "not a Paradox data table";
+                                     << "not a Paradox data table" << NotATable;
     QTest::newRow("truncated header")
-        << Damage([](auto p) { fixtures::Truncate(p, 1000); }) << "truncated header";
+        << Damage([](auto p) { fixtures::Truncate(p, 1000); }) << "truncated header" << Damaged;
     QTest::newRow("header size below its fixed part")
-        << Damage([](auto p) { PatchU16(p, 0x02, 0x40); }) << "smaller than its fixed part";
+        << Damage([](auto p) { PatchU16(p, 0x02, 0x40); }) << "smaller than its fixed part" << NotATable;
     QTest::newRow("truncated block") << Damage([](auto p) { fixtures::Truncate(p, Block(3) + 100); })
-                                     << "block 3 is cut short by the end of the file";
+                                     << "block 3 is cut short by the end of the file" << Damaged;
     QTest::newRow("version 0x0D") << Damage([](auto p) { Patch(p, 0x39, {0x0D}); })
-                                  << "unsupported file version 0x0D";
+                                  << "unsupported file version 0x0D" << Unsupported;
     QTest::newRow("version 0x02") << Damage([](auto p) { Patch(p, 0x39, {0x02}); })
-                                  << "unsupported file version 0x02";
+                                  << "unsupported file version 0x02" << Unsupported;
     QTest::newRow("block size 0") << Damage([](auto p) { Patch(p, 0x05, {0}); })
-                                  << "block size of 0 KiB is not allowed";
+                                  << "block size of 0 KiB is not allowed" << Damaged;
     QTest::newRow("block size 5 KiB")
-        << Damage([](auto p) { Patch(p, 0x05, {5}); }) << "block size of 5 KiB is not allowed";
+        << Damage([](auto p) { Patch(p, 0x05, {5}); }) << "block size of 5 KiB is not allowed" << Damaged;
     QTest::newRow("record count larger than the blocks hold") << Damage([](auto p) {
         Patch(p, 0x06, {6, 0, 0, 0});
-    }) << "record count 6 in the header does not match the blocks, which hold 5";
+    }) << "record count 6 in the header does not match the blocks, which hold 5"
+                                                              << Damaged;
     QTest::newRow("record count absurd") << Damage([](auto p) {
         Patch(p, 0x06, {0xFF, 0xFF, 0xFF, 0xFF});
-    }) << "record count 4294967295";
+    }) << "record count 4294967295" << Damaged;
     QTest::newRow("record count smaller") << Damage([](auto p) {
         Patch(p, 0x06, {4, 0, 0, 0});
-    }) << "does not match the blocks, which hold 5";
+    }) << "does not match the blocks, which hold 5"
+                                          << Damaged;
     QTest::newRow("chain loops back")
-        << Damage([](auto p) { PatchU16(p, Block(3), 2); }) << "block chain loops at block 2";
+        << Damage([](auto p) { PatchU16(p, Block(3), 2); }) << "block chain loops at block 2" << Damaged;
     QTest::newRow("block points to itself")
-        << Damage([](auto p) { PatchU16(p, Block(1), 1); }) << "block chain loops at block 1";
-    QTest::newRow("chain past the end of the file")
-        << Damage([](auto p) { PatchU16(p, Block(2), 9); }) << "block 9 lies past the end of the file";
-    QTest::newRow("first block past the end")
-        << Damage([](auto p) { PatchU16(p, 0x0E, 0xFFFF); }) << "block 65535 lies past the end of the file";
-    QTest::newRow("last record offset not a multiple")
-        << Damage([](auto p) { PatchU16(p, Block(1) + 4, 7); }) << "not a multiple of the record size 30";
+        << Damage([](auto p) { PatchU16(p, Block(1), 1); }) << "block chain loops at block 1" << Damaged;
+    QTest::newRow("chain past the end of the file") << Damage([](auto p) { PatchU16(p, Block(2), 9); })
+                                                    << "block 9 lies past the end of the file" << Damaged;
+    QTest::newRow("first block past the end") << Damage([](auto p) { PatchU16(p, 0x0E, 0xFFFF); })
+                                              << "block 65535 lies past the end of the file" << Damaged;
+    QTest::newRow("last record offset not a multiple") << Damage([](auto p) { PatchU16(p, Block(1) + 4, 7); })
+                                                       << "not a multiple of the record size 30" << Damaged;
     QTest::newRow("last record offset past the block")
-        << Damage([](auto p) { PatchU16(p, Block(1) + 4, 40 * kRecordSize); }) << "lies past the block's end";
-    QTest::newRow("no fields") << Damage([](auto p) { PatchU16(p, 0x21, 0); }) << "the table has no fields";
-    QTest::newRow("field count absurd")
-        << Damage([](auto p) { PatchU16(p, 0x21, 40000); }) << "field count 40000 is beyond the limit";
-    QTest::newRow("one field too many") << Damage([](auto p) { PatchU16(p, 0x21, 3); }) << "field 3 has type";
+        << Damage([](auto p) { PatchU16(p, Block(1) + 4, 40 * kRecordSize); }) << "lies past the block's end"
+        << Damaged;
+    QTest::newRow("no fields") << Damage([](auto p) { PatchU16(p, 0x21, 0); }) << "the table has no fields"
+                               << Damaged;
+    QTest::newRow("field count absurd") << Damage([](auto p) { PatchU16(p, 0x21, 40000); })
+                                        << "field count 40000 is beyond the limit" << Damaged;
+    QTest::newRow("one field too many")
+        << Damage([](auto p) { PatchU16(p, 0x21, 3); }) << "field 3 has type" << Unsupported;
     QTest::newRow("field size overflowing the record")
         << Damage([](auto p) { Patch(p, 0x78 + 3, {200}); })
-        << "record size 30 does not match the fields, whose widths add up to 210";
+        << "record size 30 does not match the fields, whose widths add up to 210" << Damaged;
     QTest::newRow("record size zero")
-        << Damage([](auto p) { PatchU16(p, 0x00, 0); }) << "record size is zero";
-    QTest::newRow("record larger than a block")
-        << Damage([](auto p) { PatchU16(p, 0x00, 5000); }) << "does not fit in a block of 1024 bytes";
-    QTest::newRow("unknown field type")
-        << Damage([](auto p) { Patch(p, 0x78, {0x07}); }) << "field 1 has type 0x07 with size 10";
-    QTest::newRow("alpha field of size 0")
-        << Damage([](auto p) { Patch(p, 0x78 + 1, {0}); }) << "field 1 has type 0x01 with size 0";
-    QTest::newRow("date field of size 10")
-        << Damage([](auto p) { Patch(p, 0x78, {0x02}); }) << "field 1 has type 0x02 with size 10";
+        << Damage([](auto p) { PatchU16(p, 0x00, 0); }) << "record size is zero" << Damaged;
+    QTest::newRow("record larger than a block") << Damage([](auto p) { PatchU16(p, 0x00, 5000); })
+                                                << "does not fit in a block of 1024 bytes" << Damaged;
+    QTest::newRow("unknown field type") << Damage([](auto p) { Patch(p, 0x78, {0x07}); })
+                                        << "field 1 has type 0x07 with size 10" << Unsupported;
+    QTest::newRow("alpha field of size 0") << Damage([](auto p) { Patch(p, 0x78 + 1, {0}); })
+                                           << "field 1 has type 0x01 with size 0" << Unsupported;
+    QTest::newRow("date field of size 10") << Damage([](auto p) { Patch(p, 0x78, {0x02}); })
+                                           << "field 1 has type 0x02 with size 10" << Unsupported;
     QTest::newRow("unknown code page")
-        << Damage([](auto p) { PatchU16(p, 0x6A, 999); }) << "unknown code page 999";
+        << Damage([](auto p) { PatchU16(p, 0x6A, 999); }) << "unknown code page 999" << Unsupported;
     QTest::newRow("key field count above field count")
-        << Damage([](auto p) { PatchU16(p, 0x23, 3); }) << "key field count 3";
+        << Damage([](auto p) { PatchU16(p, 0x23, 3); }) << "key field count 3" << Damaged;
     auto unterminatedNames = [](const QString& path) {
         QFile file(path);
         file.open(QIODevice::ReadWrite);
         file.seek(0x78 + 4 + 4 + 8 + 261);
         file.write(QByteArray(kHeaderSize - (0x78 + 4 + 4 + 8 + 261), 'x'));
     };
-    QTest::newRow("field names run past the header") << Damage(unterminatedNames) << "runs past its end";
+    QTest::newRow("field names run past the header")
+        << Damage(unterminatedNames) << "runs past its end" << Damaged;
 }
 
 void TestTableFaults::damagedTable()
 {
     QFETCH(Damage, damage);
     QFETCH(QString, message);
+    QFETCH(paradox::Fault, fault);
     QTemporaryDir dir;
     const QString path = fixtures::WriteTable(dir, "t.db", Options(), kRecords);
     damage(path);
-    const QString failure = Failure(path);
-    QVERIFY2(failure.contains(message), qPrintable("got: " + failure));
+    const Outcome failure = Failure(path);
+    QVERIFY2(failure.message.contains(message), qPrintable("got: " + failure.message));
+    QCOMPARE(failure.fault, fault);
 }
 
 void TestTableFaults::missingFile()
 {
     QTemporaryDir dir;
-    const QString failure = Failure(dir.filePath("Plinor.db"));
-    QVERIFY2(failure.contains("does not exist") && failure.contains("Plinor.db"), qPrintable(failure));
+    const Outcome failure = Failure(dir.filePath("Plinor.db"));
+    QVERIFY2(failure.message.contains("does not exist") && failure.message.contains("Plinor.db"),
+             qPrintable(failure.message));
+    QCOMPARE(failure.fault, paradox::Fault::NoFile);
 }
 
 void TestTableFaults::directoryInsteadOfFile()
 {
     QTemporaryDir dir;
-    const QString failure = Failure(dir.path());
-    QVERIFY2(failure.contains("not a regular file"), qPrintable(failure));
+    const Outcome failure = Failure(dir.path());
+    QVERIFY2(failure.message.contains("not a regular file"), qPrintable(failure.message));
+    QCOMPARE(failure.fault, paradox::Fault::NotAFile);
 }
 
 void TestTableFaults::wrongPassword()
 {
     QTemporaryDir dir;
     const QString path = fixtures::WriteTable(dir, "t.db", Options("kotwworku"), kRecords);
-    QCOMPARE(Failure(path, "kotwworkU"), "wrong password");
-    QCOMPARE(Failure(path, ""), "wrong password");
-    QCOMPARE(Failure(path, "kotwworku"), QString());
+    QCOMPARE(Failure(path, "kotwworkU").message, "wrong password");
+    QCOMPARE(Failure(path, "").message, "wrong password");
+    QCOMPARE(Failure(path, "").fault, paradox::Fault::WrongPassword);
+    QCOMPARE(Failure(path, "kotwworku").message, QString());
 }
 
 void TestTableFaults::wrongPasswordLeavesTableUsable()

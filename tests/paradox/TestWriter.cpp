@@ -61,6 +61,7 @@ std::string Repeat(const std::string& s, std::size_t count)
 
 Q_DECLARE_METATYPE(Shape)
 Q_DECLARE_METATYPE(Records)
+Q_DECLARE_METATYPE(paradox::Fault)
 
 class TestWriter : public QObject
 {
@@ -188,28 +189,40 @@ void TestWriter::refusesBadInput_data()
 {
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<Records>("records");
+    QTest::addColumn<paradox::Fault>("fault");
     using fixtures::Alpha;
+    using enum paradox::Fault;
     QTest::newRow("value longer than its field")
-        << Shape{.fields = {Alpha("Idiom", 5)}} << Records{{"123456"}};
+        << Shape{.fields = {Alpha("Idiom", 5)}} << Records{{"123456"}} << ValueTooLong;
     QTest::newRow("too few values") << Shape{.fields = {Alpha("Idiom", 5), Alpha("Znaczenie", 5)}}
-                                    << Records{{"a"}};
-    QTest::newRow("no fields") << Shape{} << Records{};
-    QTest::newRow("alpha field of size 0") << Shape{.fields = {Alpha("Idiom", 0)}} << Records{};
-    QTest::newRow("unknown code page") << Shape{.fields = {Alpha("Idiom", 5)}, .codePage = 1251} << Records{};
-    QTest::newRow("version 0x0D") << Shape{.fields = {Alpha("Idiom", 5)}, .version = 0x0D} << Records{};
-    QTest::newRow("block size 5 KiB") << Shape{.fields = {Alpha("Idiom", 5)}, .blockSize = 5120} << Records{};
+                                    << Records{{"a"}} << BadDefinition;
+    QTest::newRow("no fields") << Shape{} << Records{} << BadDefinition;
+    QTest::newRow("alpha field of size 0")
+        << Shape{.fields = {Alpha("Idiom", 0)}} << Records{} << BadDefinition;
+    QTest::newRow("unknown code page")
+        << Shape{.fields = {Alpha("Idiom", 5)}, .codePage = 1251} << Records{} << BadDefinition;
+    QTest::newRow("version 0x0D") << Shape{.fields = {Alpha("Idiom", 5)}, .version = 0x0D} << Records{}
+                                  << BadDefinition;
+    QTest::newRow("block size 5 KiB")
+        << Shape{.fields = {Alpha("Idiom", 5)}, .blockSize = 5120} << Records{} << BadDefinition;
     QTest::newRow("record wider than the block")
         << Shape{.fields = {Alpha("A", 255), Alpha("B", 255), Alpha("C", 255), Alpha("D", 255),
                             Alpha("E", 255)},
                  .blockSize = 1024}
-        << Records{};
+        << Records{} << BadDefinition;
 }
 
 void TestWriter::refusesBadInput()
 {
     QFETCH(Shape, shape);
     QFETCH(Records, records);
-    QVERIFY_THROWS_EXCEPTION(paradox::Error, fixtures::BuildTable(shape.Options(), records));
+    QFETCH(paradox::Fault, fault);
+    try {
+        fixtures::BuildTable(shape.Options(), records);
+        QFAIL("the writer took it");
+    } catch (const paradox::Error& e) {
+        QCOMPARE(e.fault(), fault);
+    }
 }
 
 void TestWriter::saveReplacesAtomically()
@@ -228,7 +241,13 @@ void TestWriter::failedSaveLeavesNothing()
 {
     QTemporaryDir dir;
     const paradox::Writer writer(fixtures::IdiomOptions());
-    QVERIFY_THROWS_EXCEPTION(paradox::Error, writer.Save((dir.path() + "/missing/Plinor.db").toStdString()));
+    try {
+        writer.Save((dir.path() + "/missing/Plinor.db").toStdString());
+        QFAIL("saved into a missing folder");
+    } catch (const paradox::Error& e) {
+        QCOMPARE(e.fault(), paradox::Fault::CannotWrite);
+        QCOMPARE(e.subject(), (dir.path() + "/missing/Plinor.db").toStdString());
+    }
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     // A directory where the table should go: the rename fails, the temporary goes away.
     QVERIFY(QDir(dir.path()).mkdir("Plinor.db"));
