@@ -2,6 +2,7 @@
 #
 #   text → paradox → data → search → settings → app
 #   text → forms → search        data → widgets → app        schema → search
+#   paradox → l10n → app, and the tools
 #   csv and cli stand apart, for the tools, the benchmark and the tests
 #
 # The build holds them to it: a library's headers are reached as "folder/Header.h" through an

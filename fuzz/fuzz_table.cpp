@@ -186,7 +186,7 @@ void ThroughTableLayer(const std::vector<std::uint8_t>& bytes)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     Session.AddPassword("fuzz");
-    SetErrorReporter([](const std::string&) {});
+    SetErrorReporter([](std::exception_ptr) {});
     return 0;
 }
 

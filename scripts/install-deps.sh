@@ -12,11 +12,12 @@ if [ -n "${WERTAL_SKIP_DEPS:-}" ]; then
   exit 0
 fi
 
-# Building, the man pages (help2man) and the Debian package (dpkg-dev, file), the font the
-# window is drawn in, and the word forms (Hunspell and its Polish dictionary).
+# Building, the translation (Qt's Linguist tools), the man pages (help2man) and the Debian
+# package (dpkg-dev, file), the font the window is drawn in, and the word forms (Hunspell and
+# its Polish dictionary).
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev file help2man
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-qpa-plugins libgl-dev
   fonts-dejavu-core
   libhunspell-dev hunspell-pl
 )

@@ -1,14 +1,17 @@
 #include "Application.h"
 
 #include "data/ErrorReport.h"
+#include "l10n/ErrorText.h"
+#include "l10n/Translations.h"
 #include "widgets/Resources.h"
 
 #include <QMessageBox>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // The version only: the program sets no title of its own, so the toolkit's default (the
-    // executable's name) captions the error box.
+    l10n::UsePolish();
+    // The version only: the program sets no title of its own, and the toolkit's default (the
+    // executable's name) names it in the taskbar.
     setApplicationVersion(QStringLiteral(WERTAL_FILE_VERSION));
     // Names the menu entry the window belongs to, for the desktop's taskbar and its icon.
     setDesktopFileName(QStringLiteral(WERTAL_APP_ID));
@@ -26,7 +29,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void TApplication::ShowException(const std::string& message)
+void TApplication::ShowException(std::exception_ptr error)
 {
-    QMessageBox::critical(activeWindow(), applicationName(), QString::fromStdString(message));
+    QMessageBox::critical(activeWindow(), tr("Error"), ErrorText(error));
 }

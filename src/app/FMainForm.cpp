@@ -125,6 +125,8 @@ void TMainForm::CreateComponents()
     EdTekst->OnKeyDown = [this](QObject* sender, int& Key, Qt::KeyboardModifiers Shift) {
         EdTekstKeyDown(sender, Key, Shift);
     };
+    connect(EdTekst, &TComboEdit::CharactersLeftOut, this,
+            [this](const QString& characters) { EdTekstCharactersLeftOut(EdTekst, characters); });
     SzukajLbl->setBuddy(EdTekst);
 
     OpcjeBox = new TRadioGroup(QStringLiteral("Idiom zawiera"),
@@ -283,6 +285,26 @@ void TMainForm::EdTekstKeyDown(QObject*, int& Key, Qt::KeyboardModifiers)
 {
     if (Key == kVkReturn)
         SearchBtnClick(this);
+}
+
+// A paste may bring characters that no idiom can hold: the box kept the rest, and the user
+// learns what is missing from the search.
+void TMainForm::EdTekstCharactersLeftOut(QObject*, const QString& Characters)
+{
+    constexpr int kListed = 10;
+    QStringList listed;
+    for (const char32_t c : Characters.toUcs4()) {
+        if (listed.size() == kListed) {
+            listed << QStringLiteral("…");
+            break;
+        }
+        // A character that would not show is named by its code.
+        listed << (QChar::isPrint(c) && !QChar::isSpace(c)
+                       ? QString::fromUcs4(&c, 1)
+                       : QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    ShowWarning(
+        tr("Characters that cannot be searched for were left out: %1").arg(listed.join(QLatin1Char(' '))));
 }
 
 void TMainForm::Zakocz1Click(QObject*)

@@ -62,6 +62,7 @@ public:
     void OpcjeBoxClick(QObject* Sender);
     void EdTekstButtonClick(QObject* Sender);
     void EdTekstKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void EdTekstCharactersLeftOut(QObject* Sender, const QString& Characters);
     void SearchBtnClick(QObject* Sender);
     void Zakocz1Click(QObject* Sender);
     void Oprogramie1Click(QObject* Sender);

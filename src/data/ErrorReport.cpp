@@ -15,21 +15,22 @@ void SetErrorReporter(ErrorReporter reporter)
     Reporter() = std::move(reporter);
 }
 
-void ReportError(const std::string& message)
-{
-    if (Reporter())
-        Reporter()(message);
-    else
-        std::cerr << message << '\n';
-}
-
 void ReportCurrentException()
 {
+    const std::exception_ptr error = std::current_exception();
+    if (Reporter())
+        Reporter()(error);
+    else
+        std::cerr << ErrorMessage(error) << '\n';
+}
+
+std::string ErrorMessage(std::exception_ptr error)
+{
     try {
-        throw;
+        std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        ReportError(e.what());
+        return e.what();
     } catch (...) {
-        ReportError("Unknown error");
+        return "Unknown error";
     }
 }

@@ -21,8 +21,8 @@ PasswordDialog::PasswordDialog(const std::string& tableName, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(new QLabel(QStringLiteral("Table %1 is encrypted.").arg(text::ToUnicode(tableName)), this));
-    form->addRow(QStringLiteral("&Password:"), edit_);
+    form->addRow(new QLabel(tr("Table %1 is encrypted.").arg(text::ToUnicode(tableName)), this));
+    form->addRow(tr("&Password:"), edit_);
     form->addRow(buttons);
     form->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -5,7 +5,12 @@
 #include "VirtualKey.h"
 #include "text/QtCp1250.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -62,7 +67,52 @@ void TComboEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        Paste(QClipboard::Clipboard);
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+// The toolkit's menu, whose Paste keeps what it can as Ctrl+V does.
+void TComboEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+// The middle button pastes the text selected elsewhere, where the system keeps one.
+void TComboEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        deselect();
+        Paste(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// In place of the selection, or at the cursor, as one undoable edit. Whoever is told what was
+// left out hears it once the edit is done.
+void TComboEdit::Paste(QClipboard::Mode mode)
+{
+    QString leftOut;
+    const QString kept = text::OneLineCp1250(QGuiApplication::clipboard()->text(mode), leftOut);
+    if (!kept.isEmpty() || hasSelectedText())
+        insert(kept);
+    if (!leftOut.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, leftOut] { emit CharactersLeftOut(leftOut); }, Qt::QueuedConnection);
 }
 
 void TComboEdit::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
@@ -8,7 +9,8 @@
 class QToolButton;
 
 // A one-line edit with a built-in button at its right end. It holds only characters that
-// Windows-1250 has, so that the text searched is the text shown.
+// Windows-1250 has, so that the text searched is the text shown: of a paste it keeps what it
+// can, with line breaks and tabs turned into spaces, and tells what it left out.
 class TComboEdit : public QLineEdit
 {
     Q_OBJECT
@@ -32,11 +34,19 @@ public:
     // Raised by a click on the button and by Alt+Down.
     NotifyEvent OnButtonClick;
 
+signals:
+    // The characters that a paste brought and the box left out, each once; raised after the
+    // paste.
+    void CharactersLeftOut(const QString& characters);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Paste(QClipboard::Mode mode);
     void ButtonClicked();
     void PlaceButton();
 

@@ -3,7 +3,9 @@
 #include "app/Application.h"
 #include "app/FMainForm.h"
 #include "data/TSession.h"
+#include "paradox/Error.h"
 #include "text/QtCp1250.h"
+#include "widgets/PasswordDialog.h"
 #include "widgets/TComboEdit.h"
 #include "widgets/TDBGrid.h"
 #include "widgets/TDBText.h"
@@ -12,6 +14,8 @@
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +29,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using harness::AnswerMessageBoxes;
@@ -53,6 +58,7 @@ private slots:
     void unusableTablesWarn();
     void wrongPasswordAsksInPrompt_data();
     void wrongPasswordAsksInPrompt();
+    void passwordDialogSpeaksPolish();
     void clearingKeepsResults();
     void acceleratorsFromAnywhere();
     void enterOnSearchButtonSearches_data();
@@ -62,6 +68,7 @@ private slots:
     void windowHasNoMinimumSize();
     void movingInGridUpdatesLabels();
     void labelsTakeNoFocusYetCopy();
+    void handlerExceptionGoesToErrorReport_data();
     void handlerExceptionGoesToErrorReport();
     void closingEndsLoopWithExitCodeZero_data();
     void closingEndsLoopWithExitCodeZero();
@@ -71,6 +78,8 @@ private slots:
     void optionsApplyToTheNextSearch();
     void optionsSurviveRestartPasswordUntouched();
     void missingDictionaryDisablesWordForms();
+    void pasteKeepsToOneLineOfWindows1250();
+    void searchBoxMenuSpeaksPolish();
 
 private:
     // Chooses an item of the menu "Opcje" with the mouse, as a user does.
@@ -336,6 +345,34 @@ void TestMainForm::wrongPasswordAsksInPrompt()
         QCOMPARE(form_->DBText1->text(), QStringLiteral("Kupować kota w worku"));
 }
 
+// The session's own dialog, as the program sets it, asked by a search that no registered
+// password serves: its title as the session's dialog has it, everything else Polish.
+void TestMainForm::passwordDialogSpeaksPolish()
+{
+    harness_.WriteDictionary(fixtures::IdiomOptions("otherpassword"), harness::Dictionary());
+    harness_.Session().SetPasswordPrompt(&PasswordDialog::Ask);
+    QStringList shown;
+    QTimer::singleShot(0, form_, [&shown] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shown << dialog->windowTitle();
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            shown << label->text();
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        for (const QAbstractButton* button : buttons->buttons())
+            shown << button->text();
+        buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    auto boxes = AnswerMessageBoxes();
+    Search("kota");
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"&Hasło:", "Anuluj", "Enter password", "OK",
+                                 "Tabela Plinor.db jest zaszyfrowana."}));
+    QCOMPARE(boxes->size(), std::size_t(1));
+    QCOMPARE(boxes->at(0).text, QStringLiteral("Nie udało się otworzyć pliku z danymi."));
+}
+
 void TestMainForm::clearingKeepsResults()
 {
     Search("kota");
@@ -512,11 +549,37 @@ void TestMainForm::labelsTakeNoFocusYetCopy()
     QCOMPARE(QGuiApplication::clipboard()->text(), idiom + QStringLiteral(" – Kupować coś bez sprawdzenia"));
 }
 
+namespace {
+using Thrower = std::function<void()>;
+}
+Q_DECLARE_METATYPE(Thrower)
+
+void TestMainForm::handlerExceptionGoesToErrorReport_data()
+{
+    QTest::addColumn<Thrower>("thrower");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the program's own text")
+        << Thrower([] { throw std::runtime_error("obliczenie nie powiodło się"); })
+        << "obliczenie nie powiodło się";
+    QTest::newRow("the engine's fault") << Thrower([] {
+        throw paradox::Error(paradox::Fault::CutShort,
+                             "the table file was cut short while it was being read");
+    }) << "Plik tabeli został skrócony w trakcie odczytu.";
+    QTest::newRow("the engine's fault with its file") << Thrower([] {
+        throw paradox::Error(paradox::Fault::Unreadable, "cannot read the table file: Input/output error",
+                             "/dane/Plinor.db");
+    }) << "Nie można odczytać pliku tabeli „/dane/Plinor.db”.";
+    QTest::newRow("no memory") << Thrower([] { throw std::bad_alloc(); }) << "Brakuje pamięci.";
+    QTest::newRow("not an exception") << Thrower([] { throw 42; }) << "Wystąpił nieznany błąd.";
+}
+
 void TestMainForm::handlerExceptionGoesToErrorReport()
 {
+    QFETCH(Thrower, thrower);
+    QFETCH(QString, text);
     auto* application = dynamic_cast<TApplication*>(qApp);
     QVERIFY(application);
-    form_->Wertal.OnCalcFields = [](TTable&) { throw std::runtime_error("obliczenie nie powiodło się"); };
+    form_->Wertal.OnCalcFields = [thrower](TTable&) { thrower(); };
     auto boxes = AnswerMessageBoxes();
     QTest::keyClicks(form_->EdTekst, "kota");
     QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
@@ -525,7 +588,8 @@ void TestMainForm::handlerExceptionGoesToErrorReport()
     QVERIFY(form_->Wertal.Active());
     QTest::mouseClick(form_->SearchBtn, Qt::LeftButton);
     QCOMPARE(boxes->size(), std::size_t(2));
-    QCOMPARE(boxes->at(1).text, QStringLiteral("obliczenie nie powiodło się"));
+    QCOMPARE(boxes->at(1).title, QStringLiteral("Błąd"));
+    QCOMPARE(boxes->at(1).text, text);
     QCOMPARE(boxes->at(1).icon, QMessageBox::Critical);
     QVERIFY(form_->isVisible());
     QVERIFY(!form_->Wertal.ControlsDisabled());
@@ -705,6 +769,48 @@ void TestMainForm::missingDictionaryDisablesWordForms()
     QVERIFY(form_->OptionItem(&SearchOptions::PlainLetters)->isEnabled());
     Search("kot");
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
+}
+
+// A paste keeps what the dictionary can hold, as one line, and the user learns what it left
+// out; the status bar stays empty.
+void TestMainForm::pasteKeepsToOneLineOfWindows1250()
+{
+    form_->OpcjeBox->SetItemIndex(0);
+    form_->EdTekst->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kota\r\nw worku"));
+    QTest::keyClick(form_->EdTekst, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(form_->EdTekst, Qt::Key_Return);
+    QCOMPARE(GridIdioms(), QStringList{QStringLiteral("Kupować kota w worku")});
+
+    auto boxes = AnswerMessageBoxes();
+    form_->EdTekst->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Kot w butach ✓✓ \U0001F408"));
+    QTest::keyClick(form_->EdTekst, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(boxes->size(), std::size_t(1));
+    QCOMPARE(boxes->at(0).title, QStringLiteral("Uwaga"));
+    QCOMPARE(boxes->at(0).icon, QMessageBox::Warning);
+    QCOMPARE(boxes->at(0).text, QStringLiteral("Pominięto znaki, których nie można wyszukać: ✓ \U0001F408"));
+    QCOMPARE(form_->EdTekst->text(), QStringLiteral("Kot w butach  "));
+    QCOMPARE(form_->StatusBar->currentMessage(), QString());
+    QTest::keyClick(form_->EdTekst, Qt::Key_Return);
+    QCOMPARE(GridIdioms(), QStringList{QStringLiteral("Kot w butach")});
+}
+
+// The search box's own menu, Qt's, speaks Polish too.
+void TestMainForm::searchBoxMenuSpeaksPolish()
+{
+    const QPoint at = form_->EdTekst->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form_->EdTekst->mapToGlobal(at));
+    QApplication::sendEvent(form_->EdTekst, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            captions << action->text().section(QLatin1Char('\t'), 0, 0);
+    menu->close();
+    QCOMPARE(captions, (QStringList{"&Cofnij", "&Przywróć", "W&ytnij", "&Kopiuj", "Wk&lej", "Usuń",
+                                    "Zaznacz wszystko"}));
 }
 
 int main(int argc, char** argv)

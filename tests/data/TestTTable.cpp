@@ -56,7 +56,7 @@ void TestTTable::init()
     previousDir_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
     reported_.clear();
-    SetErrorReporter([this](const std::string& message) { reported_.push_back(message); });
+    SetErrorReporter([this](std::exception_ptr error) { reported_.push_back(ErrorMessage(error)); });
 }
 
 void TestTTable::cleanup()

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
@@ -150,16 +153,107 @@ private slots:
         fixtures::Type(edit_, QStringLiteral("ж中"));
         QCOMPARE(edit_->text(), QStringLiteral("ab"));
         QCOMPARE(edit_->cursorPosition(), 1);
+    }
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("łoś жук"));
+    // A paste keeps what Windows-1250 has, in place of the selection or at the cursor, with
+    // the cursor after it; line breaks and tabs become spaces; the rest is left out and told.
+    void pasteKeepsWhatItCan_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("leftOut");
+        // Pasted between "a" and "b".
+        QTest::newRow("Polish letters") << "łoś"
+                                        << "ałośb" << 4 << "";
+        QTest::newRow("line break") << "kot\nw worku"
+                                    << "akot w workub" << 12 << "";
+        QTest::newRow("Windows line breaks") << "kot\r\nw\r\n"
+                                             << "akot w b" << 7 << "";
+        QTest::newRow("tabs and other breaks") << "a\tb\rc\u2028d"
+                                               << "aa b c db" << 8 << "";
+        QTest::newRow("Cyrillic among Polish") << "łoś жук"
+                                               << "ałoś b" << 5 << "жук";
+        QTest::newRow("repeated and outside the BMP") << "✓ kot ✓ \U0001F408\u200B"
+                                                      << "a kot  b" << 7 << "✓\U0001F408\u200B";
+        QTest::newRow("nothing to keep") << "жук"
+                                         << "ab" << 1 << "жук";
+    }
+
+    void pasteKeepsWhatItCan()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, leftOut);
+        QSignalSpy told(edit_, &TComboEdit::CharactersLeftOut);
+        edit_->setText(QStringLiteral("ab"));
+        edit_->setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit_->text(), text);
+        QCOMPARE(edit_->cursorPosition(), cursor);
+        if (leftOut.isEmpty()) {
+            QVERIFY(!told.wait(0) && told.isEmpty());
+            return;
+        }
+        QVERIFY(told.wait());
+        QCOMPARE(told, QList<QList<QVariant>>{{leftOut}});
+        // Undone whole, as pasted.
+        QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit_->text(), QStringLiteral("ab"));
-        QCOMPARE(edit_->cursorPosition(), 1);
+    }
 
-        QGuiApplication::clipboard()->setText(QStringLiteral("łoś"));
+    void pasteReplacesTheSelection()
+    {
+        edit_->setText(QStringLiteral("kot w butach"));
+        edit_->setSelection(6, 6);
+        QGuiApplication::clipboard()->setText(QStringLiteral("worku\n"));
         QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit_->Cp1250Text(), std::string("a\xB3o\x9C"
-                                                  "b"));
+        QCOMPARE(edit_->text(), QStringLiteral("kot w worku "));
+        QCOMPARE(edit_->cursorPosition(), 12);
+    }
+
+    void everyWayOfPastingKeepsWhatItCan_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu", "middle button"})
+            QTest::newRow(way) << way;
+    }
+
+    void everyWayOfPastingKeepsWhatItCan()
+    {
+        QFETCH(QString, way);
+        const QString pasted = QStringLiteral("kot\n✓");
+        QSignalSpy told(edit_, &TComboEdit::CharactersLeftOut);
+        if (way == "Ctrl+V") {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit_, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == "context menu") {
+            QGuiApplication::clipboard()->setText(pasted);
+            const QPoint at = edit_->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit_->mapToGlobal(at));
+            QApplication::sendEvent(edit_, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    paste = action;
+            QVERIFY(paste);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        } else {
+            if (!QGuiApplication::clipboard()->supportsSelection())
+                QSKIP("This platform keeps no selection to paste with the middle button");
+            QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
+            QTest::mouseClick(edit_, Qt::MiddleButton);
+        }
+        QCOMPARE(edit_->text(), QStringLiteral("kot "));
+        QVERIFY(told.wait());
+        QCOMPARE(told, QList<QList<QVariant>>{{QStringLiteral("✓")}});
     }
 };
 

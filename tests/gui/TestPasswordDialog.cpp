@@ -1,4 +1,5 @@
 #include "Typing.h"
+#include "l10n/Translations.h"
 #include "widgets/PasswordDialog.h"
 
 #include <QAccessible>
@@ -32,6 +33,9 @@ class TestPasswordDialog : public QObject
     }
 
 private slots:
+    // As the program's application object does.
+    void initTestCase() { l10n::UsePolish(); }
+
     void answeredWithEnterOrOk_data()
     {
         QTest::addColumn<bool>("clickOk");
@@ -48,7 +52,7 @@ private slots:
             QVERIFY(!edit->displayText().contains(QStringLiteral("tajne")));
             // A screen reader hears the field's label and that it is protected, never the text.
             QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit);
-            QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Password:"));
+            QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Hasło:"));
             QVERIFY(field->state().passwordEdit);
             QVERIFY(!field->text(QAccessible::Value).contains(QStringLiteral("tajne")));
             QVERIFY(
