@@ -1,6 +1,7 @@
 #include "FMainForm.h"
 
 #include "FAboutBox.h"
+#include "data/ErrorReport.h"
 #include "settings/DictionarySettings.h"
 #include "settings/InstalledFiles.h"
 #include "settings/Settings.h"
@@ -83,7 +84,12 @@ TMainForm::TMainForm(TSession& session, QWidget* parent)
       session_(session)
 {
     CreateComponents();
-    FormCreate(this);
+    // As the handler of an event: what escapes it is reported, and the window is made all the same.
+    try {
+        FormCreate(this);
+    } catch (...) {
+        ReportCurrentException();
+    }
 }
 
 void TMainForm::CreateComponents()
@@ -121,10 +127,8 @@ void TMainForm::CreateComponents()
     EdTekst = new TComboEdit(Panel1);
     EdTekst->setFont(SansSerifFont(15));
     EdTekst->setGeometry(8, 30, 233, 22);
-    EdTekst->OnButtonClick = [this](QObject* sender) { EdTekstButtonClick(sender); };
-    EdTekst->OnKeyDown = [this](QObject* sender, int& Key, Qt::KeyboardModifiers Shift) {
-        EdTekstKeyDown(sender, Key, Shift);
-    };
+    connect(EdTekst, &TComboEdit::ButtonClick, this, &TMainForm::EdTekstButtonClick);
+    connect(EdTekst, &TComboEdit::KeyDown, this, &TMainForm::EdTekstKeyDown);
     connect(EdTekst, &TComboEdit::CharactersLeftOut, this,
             [this](const QString& characters) { EdTekstCharactersLeftOut(EdTekst, characters); });
     SzukajLbl->setBuddy(EdTekst);
@@ -137,7 +141,7 @@ void TMainForm::CreateComponents()
     OpcjeBox->layout()->setContentsMargins(8, 0, 4, 0);
     OpcjeBox->layout()->setSpacing(0);
     OpcjeBox->SetItemIndex(1);
-    OpcjeBox->OnOptionChosen = [this](QObject* sender) { OpcjeBoxClick(sender); };
+    connect(OpcjeBox, &TRadioGroup::OptionChosen, this, &TMainForm::OpcjeBoxClick);
 
     SearchBtn = new QPushButton(QStringLiteral("&Szukaj"), Panel1);
     SearchBtn->setGeometry(246, 28, 85, 25);
@@ -235,8 +239,12 @@ SearchOptions TMainForm::ChosenOptions() const
 void TMainForm::OpcjeItemClick(QObject*)
 {
     const SearchOptions options = ChosenOptions();
-    Dictionary.Expect(options);
     SaveSearchOptions(options);
+    try {
+        Dictionary.Expect(options);
+    } catch (...) {
+        ReportCurrentException();
+    }
 }
 
 // The word lists of the search come and go with the dictionary. The settings give the table's
@@ -314,7 +322,11 @@ void TMainForm::Zakocz1Click(QObject*)
 
 void TMainForm::Oprogramie1Click(QObject*)
 {
-    ShowAboutBox(this);
+    try {
+        ShowAboutBox(this);
+    } catch (...) {
+        ReportCurrentException();
+    }
 }
 
 bool TMainForm::IsWordsMode()
@@ -349,6 +361,12 @@ void TMainForm::SearchBtnClick(QObject*)
             return;
         }
     }
-    Dictionary.StoreCriteria(EdTekst->Cp1250Text(), IsWordsMode(), ChosenOptions());
-    Dictionary.ShowMatches();
+    // An error while the matches are read (the engine's, a calculation's) ends the search here
+    // and goes to the general error report.
+    try {
+        Dictionary.StoreCriteria(EdTekst->Cp1250Text(), IsWordsMode(), ChosenOptions());
+        Dictionary.ShowMatches();
+    } catch (...) {
+        ReportCurrentException();
+    }
 }

@@ -57,6 +57,8 @@ public:
     QMenu* Opcje1;
     QAction* OptionItem(bool SearchOptions::*option) const;
 
+    // The event handlers. Each hands what it can raise to the general error report itself, so
+    // that no exception passes through the toolkit that called it.
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
     void OpcjeBoxClick(QObject* Sender);

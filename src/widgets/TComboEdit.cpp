@@ -50,8 +50,7 @@ void TComboEdit::keyPressEvent(QKeyEvent* event)
     const int vk = VirtualKeyCode(event->key());
     const Qt::KeyboardModifiers shift = KeyShiftState(event->modifiers());
     int key = vk;
-    if (OnKeyDown)
-        OnKeyDown(this, key, shift);
+    emit KeyDown(this, key, shift);
     if (vk != 0 && key == 0) {
         event->accept();
         return;
@@ -123,8 +122,7 @@ void TComboEdit::resizeEvent(QResizeEvent* event)
 
 void TComboEdit::ButtonClicked()
 {
-    if (OnButtonClick)
-        OnButtonClick(this);
+    emit ButtonClick(this);
 }
 
 void TComboEdit::PlaceButton()

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include <functional>
 #include <string>
 
 class QToolButton;
@@ -15,10 +14,6 @@ class TComboEdit : public QLineEdit
 {
     Q_OBJECT
 public:
-    // Key is the key's Windows virtual-key code (13 for Enter), passed by reference.
-    using KeyDownEvent = std::function<void(QObject* sender, int& Key, Qt::KeyboardModifiers Shift)>;
-    using NotifyEvent = std::function<void(QObject* sender)>;
-
     static constexpr int ButtonWidth = 21;
 
     explicit TComboEdit(QWidget* parent = nullptr);
@@ -29,12 +24,12 @@ public:
 
     QToolButton* Button() const { return button_; }
 
-    // Raised for every key before the edit handles it; setting Key to 0 drops the key.
-    KeyDownEvent OnKeyDown;
-    // Raised by a click on the button and by Alt+Down.
-    NotifyEvent OnButtonClick;
-
 signals:
+    // Every key, before the edit handles it. Key is the key's Windows virtual-key code (13 for
+    // Enter), passed by reference to slots connected directly: one that sets it to 0 drops the key.
+    void KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    // A click on the button, or Alt+Down.
+    void ButtonClick(QObject* Sender);
     // The characters that a paste brought and the box left out, each once; raised after the
     // paste.
     void CharactersLeftOut(const QString& characters);

@@ -18,7 +18,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
     connect(group_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         UpdateTabStop();
         if (checked)
-            OptionChosen(index);
+            NoteChoice(index);
     });
     UpdateTabStop();
 }
@@ -54,11 +54,10 @@ void TRadioGroup::SetItemIndex(int index)
     lastIndex_ = ItemIndex();
 }
 
-void TRadioGroup::OptionChosen(int index)
+void TRadioGroup::NoteChoice(int index)
 {
     if (index == lastIndex_)
         return;
     lastIndex_ = index;
-    if (OnOptionChosen)
-        OnOptionChosen(this);
+    emit OptionChosen(this);
 }

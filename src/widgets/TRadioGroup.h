@@ -2,28 +2,25 @@
 
 #include <QGroupBox>
 
-#include <functional>
-
 class QButtonGroup;
 
-// A framed group of option buttons in one column. OnOptionChosen fires whenever the user
+// A framed group of option buttons in one column. OptionChosen is emitted whenever the user
 // chooses another option: by mouse, by keyboard or through an assistive tool. Tab stops at the
 // selected option only.
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
 public:
-    using NotifyEvent = std::function<void(QObject* sender)>;
-
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
     int ItemIndex() const;        // -1 when no item is selected
-    void SetItemIndex(int index); // raises no OnOptionChosen
+    void SetItemIndex(int index); // emits no OptionChosen
 
-    NotifyEvent OnOptionChosen;
+signals:
+    void OptionChosen(QObject* Sender);
 
 private:
-    void OptionChosen(int index);
+    void NoteChoice(int index);
     void UpdateTabStop();
 
     QButtonGroup* group_;

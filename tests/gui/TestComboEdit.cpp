@@ -43,17 +43,19 @@ private slots:
         events_.clear();
         defaultClicks_ = 0;
         connect(defaultButton_, &QPushButton::clicked, this, [this] { ++defaultClicks_; });
-        edit_->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers shift) {
-            QCOMPARE(sender, edit_);
-            if (key == 16 || key == 17 || key == 18) // QTest presses the modifiers too
-                return;
-            events_ << QStringLiteral("key %1 %2 [%3]").arg(key).arg(shift.toInt()).arg(edit_->text());
-        };
-        edit_->OnButtonClick = [this](QObject* sender) {
+        connect(
+            edit_, &TComboEdit::KeyDown, this,
+            [this](QObject* sender, int& key, Qt::KeyboardModifiers shift) {
+                QCOMPARE(sender, edit_);
+                if (key == 16 || key == 17 || key == 18) // QTest presses the modifiers too
+                    return;
+                events_ << QStringLiteral("key %1 %2 [%3]").arg(key).arg(shift.toInt()).arg(edit_->text());
+            });
+        connect(edit_, &TComboEdit::ButtonClick, this, [this](QObject* sender) {
             QCOMPARE(sender, edit_);
             events_ << QStringLiteral("button focus=%1").arg(edit_->hasFocus());
             edit_->SetCp1250Text({});
-        };
+        });
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         edit_->setFocus();
@@ -90,10 +92,14 @@ private slots:
         QCOMPARE(events_, QStringList{QStringLiteral("key 65 0 []")});
         QCOMPARE(edit_->text(), QStringLiteral("a"));
 
-        edit_->OnKeyDown = [](QObject*, int& key, Qt::KeyboardModifiers) { key = 0; };
+        // A second listener that drops every key, heard after the first.
+        connect(edit_, &TComboEdit::KeyDown, this,
+                [](QObject*, int& key, Qt::KeyboardModifiers) { key = 0; });
         QTest::keyClick(edit_, Qt::Key_B);
         QTest::keyClick(edit_, Qt::Key_Backspace);
         QCOMPARE(edit_->text(), QStringLiteral("a"));
+        QCOMPARE(events_, (QStringList{QStringLiteral("key 65 0 []"), QStringLiteral("key 66 0 [a]"),
+                                       QStringLiteral("key 8 0 [a]")}));
     }
 
     void altDownClicksTheButtonAfterKeyDown_data()

@@ -25,10 +25,10 @@ private slots:
         group_ = std::make_unique<TRadioGroup>(
             QStringLiteral("Idiom zawiera"),
             QStringList{QStringLiteral("określoną frazę"), QStringLiteral("podane wyrazy")});
-        group_->OnOptionChosen = [this](QObject* sender) {
+        connect(group_.get(), &TRadioGroup::OptionChosen, this, [this](QObject* sender) {
             QCOMPARE(sender, group_.get());
             ++clicks_;
-        };
+        });
         group_->SetItemIndex(1);
         options_ = group_->findChildren<QRadioButton*>();
         QCOMPARE(options_.size(), 2);
