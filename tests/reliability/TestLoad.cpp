@@ -2,10 +2,10 @@
 // records, and repeating them does not make the process grow.
 
 #include "Fixtures.h"
+#include "ProcessStatus.h"
 #include "data/TDataSource.h"
 #include "search/IdiomDictionary.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,18 +15,6 @@ namespace {
 
 constexpr int kRecords = WERTAL_LOAD_RECORDS;
 constexpr int kRareEvery = 1000; // one idiom in so many holds the rare word
-
-// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
-long StatusKib(const char* key)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(QByteArray(key) + ':'))
-            return line.mid(static_cast<int>(qstrlen(key)) + 1).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // The window's dictionary with a grid of 40 rows bound to it.
 struct Searcher
@@ -82,11 +70,12 @@ QString WriteLargeTable(const QTemporaryDir& dir, const QString& name, int count
 }
 
 // After the first round, memory in use and its peak stay within 16 MiB of what it settled at.
-void VerifyNoGrowthSince(long settledKib)
+void VerifyNoGrowthSince(double settled)
 {
-    const long grown = StatusKib("VmRSS") - settledKib;
-    QVERIFY2(grown < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
-    QVERIFY2(StatusKib("VmHWM") - settledKib < 16 * 1024, "the peak grew");
+    constexpr double kAllowed = 16 << 20;
+    const double grown = bench::StatusBytes("VmRSS") - settled;
+    QVERIFY2(grown < kAllowed, qPrintable(QString("grew by %1 KiB").arg(grown / 1024)));
+    QVERIFY2(bench::StatusBytes("VmHWM") - settled < kAllowed, "the peak grew");
 }
 
 } // namespace
@@ -108,7 +97,7 @@ void TestLoad::manyEntries()
     });
     Searcher s(path);
 
-    long settled = 0;
+    double settled = 0;
     for (int round = 0; round < 3; ++round) {
         s.Search(true, "RZADKI idiom");
         QCOMPARE(s.CountBothWays(), kRecords / kRareEvery);
@@ -123,7 +112,7 @@ void TestLoad::manyEntries()
         s.Scroll();
         // What the first round allocated is the working set; later rounds must not add to it.
         if (round == 0)
-            settled = StatusKib("VmHWM");
+            settled = bench::StatusBytes("VmHWM");
     }
     VerifyNoGrowthSince(settled);
 }
@@ -140,7 +129,7 @@ void TestLoad::longIdiomsOfOneRepeatedWord()
     const QString path = WriteLargeTable(dir, "kot.db", count, [&kot](int) { return kot; });
     Searcher s(path);
 
-    long settled = 0;
+    double settled = 0;
     for (int round = 0; round < 3; ++round) {
         s.Search(true, "kot KOT");
         QCOMPARE(s.CountBothWays(), count);
@@ -150,7 +139,7 @@ void TestLoad::longIdiomsOfOneRepeatedWord()
         QCOMPARE(s.CountBothWays(), count);
         s.Scroll();
         if (round == 0)
-            settled = StatusKib("VmHWM");
+            settled = bench::StatusBytes("VmHWM");
     }
     VerifyNoGrowthSince(settled);
 }
