@@ -122,6 +122,13 @@
     </message>
 </context>
 <context>
+    <name>RequireDisplay</name>
+    <message>
+        <source>no graphical display (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>brak ekranu graficznego (nie ustawiono DISPLAY ani WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Error</source>

@@ -34,6 +34,8 @@ private slots:
     void settingThatIsAListIsNamedInTheError();
     void terminalPromptGivesThreeTries_data();
     void terminalPromptGivesThreeTries();
+    void windowWithoutDisplaySaysSo_data();
+    void windowWithoutDisplaySaysSo();
 
 private:
     // Runs `tool` in the test's folder.
@@ -272,6 +274,33 @@ void TestCommandLine::terminalPromptGivesThreeTries()
     if (status == 0)
         QVERIFY2(seen.contains("Kot w butach\tBajka"), seen.constData());
     QVERIFY(!seen.contains(kPassword));
+}
+
+// Started from a terminal with no display, the window's program says so in one line, in the
+// locale's language, where Qt would abort.
+void TestCommandLine::windowWithoutDisplaySaysSo_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("English") << "C.UTF-8"
+                             << QByteArray(
+                                    "plinor: no graphical display (DISPLAY or WAYLAND_DISPLAY is not set)\n");
+    QTest::newRow("Polish") << "pl_PL.UTF-8"
+                            << QByteArray("plinor: brak ekranu graficznego (nie ustawiono DISPLAY ani "
+                                          "WAYLAND_DISPLAY)\n");
+}
+
+void TestCommandLine::windowWithoutDisplaySaysSo()
+{
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, err);
+    const ToolRun run = RunTool(QStringLiteral(PLINOR), {},
+                                {.workingDirectory = dir_.path(),
+                                 .locale = locale,
+                                 .unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
