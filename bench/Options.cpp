@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     const double before = bench::StatusBytes("VmRSS");
     const bench::Stopwatch loading;
     if (!dictionary.Forms().Load()) {
-        std::fprintf(stderr, "%s\n", dictionary.Forms().MissingMessage().c_str());
+        std::fprintf(stderr, "%s\n", dictionary.Forms().MissingMessage().English().c_str());
         return 1;
     }
     const double loadWait = loading.Seconds();

@@ -3,7 +3,8 @@
 #   text → paradox → data → search → settings → app
 #   text → forms → search        data → widgets → app        schema → search
 #   paradox → l10n → app, and the tools
-#   csv and cli stand apart, for the tools, the benchmark and the tests
+#   csv and cli stand apart, for the tools, the benchmark and the tests (csv marks its texts
+#   for translation as text says)
 #
 # The build holds them to it: a library's headers are reached as "folder/Header.h" through an
 # include root of its own that holds its folder and nothing else, and only what links the

@@ -2,6 +2,7 @@
 
 #include "FAboutBox.h"
 #include "data/ErrorReport.h"
+#include "l10n/Translations.h"
 #include "settings/DictionarySettings.h"
 #include "settings/InstalledFiles.h"
 #include "settings/Settings.h"
@@ -256,12 +257,11 @@ void TMainForm::FormCreate(QObject*)
     const SearchOptions saved = SavedSearchOptions();
     for (const SearchOption& option : kSearchOptions) {
         QAction* item = OptionItem(option.member);
-        const std::string unavailable = Dictionary.Unavailable(option.member);
-        if (unavailable.empty()) {
-            item->setChecked(saved.*option.member);
-        } else {
+        if (const auto unavailable = Dictionary.Unavailable(option.member)) {
             item->setEnabled(false);
-            item->setToolTip(QString::fromStdString(unavailable));
+            item->setToolTip(l10n::Translated(*unavailable));
+        } else {
+            item->setChecked(saved.*option.member);
         }
     }
     Dictionary.Expect(ChosenOptions());

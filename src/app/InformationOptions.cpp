@@ -1,6 +1,7 @@
 #include "InformationOptions.h"
 
 #include "cli/CommandLine.h"
+#include "l10n/Translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,8 +19,10 @@ void AnswerInformationOptions(int argc, char** argv)
         return;
 
     QCoreApplication application(argc, argv);
+    l10n::UseLocaleLanguage();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "InformationOptions",
         "Opens the window of Wertal, a dictionary of Polish idioms. Beside the options below, the\n"
         "program takes the options of every Qt program, such as -platform and -style."));
     cli::AddInformationOptions(parser);

@@ -10,6 +10,13 @@
 #include <cstring>
 
 namespace cli {
+namespace {
+// The context of this file's texts in the translation.
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
 
 void Report(const QString& message)
 {
@@ -20,7 +27,9 @@ void Report(const QString& message)
 int UsageError(const QString& message)
 {
     Report(message);
-    std::fprintf(stderr, "Try '%s --help'.\n", QCoreApplication::applicationName().toUtf8().constData());
+    const QByteArray hint =
+        CommandLine::tr("Try '%1 --help'.").arg(QCoreApplication::applicationName()).toUtf8();
+    std::fprintf(stderr, "%s\n", hint.constData());
     return kError;
 }
 
@@ -28,9 +37,9 @@ void AddInformationOptions(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(WERTAL_VERSION));
     parser.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays this help and exits.")});
+        {{QStringLiteral("h"), QStringLiteral("help")}, CommandLine::tr("Displays this help and exits.")});
     parser.addOption({{QStringLiteral("V"), QStringLiteral("version")},
-                      QStringLiteral("Displays the version and exits.")});
+                      CommandLine::tr("Displays the version and exits.")});
 }
 
 bool FlushOutput()
@@ -39,7 +48,7 @@ bool FlushOutput()
     const int error = errno;
     if (flushed && !std::ferror(stdout))
         return true;
-    const QString message = QStringLiteral("cannot write to standard output");
+    const QString message = CommandLine::tr("cannot write to standard output");
     Report(flushed ? message : message + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
     return false;
 }

@@ -4,7 +4,8 @@
 // (-h) and --version (-V) print to standard output and end the program with 0 (the window's
 // too); for the terminal tools, every message on standard error begins with the program's
 // name, and a usage error prints its message and "Try 'NAME --help'." and ends the program
-// with 2, as does any other error.
+// with 2, as does any other error. The texts are in the language of the translation the
+// program has installed (l10n::UseLocaleLanguage).
 
 #include <QByteArray>
 #include <QCommandLineParser>

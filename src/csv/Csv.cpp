@@ -1,9 +1,11 @@
 #include "Csv.h"
 
+#include "text/Translatable.h"
+
 namespace csv {
 
-ParseError::ParseError(std::size_t line, const std::string& what)
-    : std::runtime_error("line " + std::to_string(line) + ": " + what), line_(line)
+ParseError::ParseError(std::size_t line, const char* text)
+    : std::runtime_error("line " + std::to_string(line) + ": " + text), line_(line), text_(text)
 {
 }
 
@@ -49,7 +51,7 @@ void Reader::ReadQuoted(std::string& field, std::size_t rowLine)
     ++pos_; // opening quote
     for (;;) {
         if (pos_ >= text_.size())
-            throw ParseError(rowLine, "a quoted field is not closed");
+            throw ParseError(rowLine, TRANSLATABLE("Csv", "a quoted field is not closed"));
         const char c = text_[pos_++];
         if (c == '"') {
             if (pos_ < text_.size() && text_[pos_] == '"') {
@@ -64,7 +66,7 @@ void Reader::ReadQuoted(std::string& field, std::size_t rowLine)
         field += c;
     }
     if (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
-        throw ParseError(line_, "unexpected text after a closing quote");
+        throw ParseError(line_, TRANSLATABLE("Csv", "unexpected text after a closing quote"));
 }
 
 void Reader::ReadPlain(std::string& field)
@@ -72,7 +74,7 @@ void Reader::ReadPlain(std::string& field)
     const std::size_t end = text_.find_first_of(",\r\n\"", pos_);
     const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
     if (stop < text_.size() && text_[stop] == '"')
-        throw ParseError(line_, "a quote inside an unquoted field");
+        throw ParseError(line_, TRANSLATABLE("Csv", "a quote inside an unquoted field"));
     field.assign(text_.substr(pos_, stop - pos_));
     pos_ = stop;
 }

@@ -13,15 +13,18 @@
 
 namespace csv {
 
-// Malformed CSV; `line` is the 1-based line where the fault lies.
+// Malformed CSV; `line` is the 1-based line where the fault lies, and `text` says what it is,
+// marked for translation (its message puts both together in English).
 class ParseError : public std::runtime_error
 {
 public:
-    ParseError(std::size_t line, const std::string& what);
+    ParseError(std::size_t line, const char* text);
     std::size_t line() const { return line_; }
+    const char* text() const { return text_; }
 
 private:
     std::size_t line_;
+    const char* text_;
 };
 
 struct Row

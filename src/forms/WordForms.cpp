@@ -64,9 +64,12 @@ bool WordForms::Installed() const
     return Readable(aff_) && Readable(dic_);
 }
 
-std::string WordForms::MissingMessage() const
+TranslatableText WordForms::MissingMessage() const
 {
-    return "Brak słownika form wyrazów " + aff_ + ": zainstaluj pakiet hunspell-pl.";
+    return {
+        "WordForms",
+        TRANSLATABLE("WordForms", "The word-form dictionary %1 is missing: install the package hunspell-pl."),
+        aff_};
 }
 
 void WordForms::LoadInBackground()

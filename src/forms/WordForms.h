@@ -8,6 +8,7 @@
 
 #include "IrregularForms.h"
 #include "WordTable.h"
+#include "text/Translatable.h"
 
 #include <cstdint>
 #include <future>
@@ -42,7 +43,7 @@ public:
     // Whether both files are there to read; loads nothing.
     bool Installed() const;
     // What the user is told when the dictionary cannot be used: which package provides it.
-    std::string MissingMessage() const;
+    TranslatableText MissingMessage() const;
 
     // Starts loading on another thread, unless loading has begun.
     void LoadInBackground();

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Więcej informacji: „%1 --help”.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Displays the version and exits.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>nie można pisać na standardowe wyjście</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>pole w cudzysłowie nie jest zamknięte</translation>
+    </message>
+    <message>
+        <source>unexpected text after a closing quote</source>
+        <translation>nieoczekiwany tekst po zamykającym cudzysłowie</translation>
+    </message>
+    <message>
+        <source>a quote inside an unquoted field</source>
+        <translation>cudzysłów wewnątrz pola bez cudzysłowu</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
         <source>The table file &quot;%1&quot; does not exist.</source>
@@ -73,6 +107,184 @@
     </message>
 </context>
 <context>
+    <name>InformationOptions</name>
+    <message>
+        <source>Opens the window of Wertal, a dictionary of Polish idioms. Beside the options below, the
+program takes the options of every Qt program, such as -platform and -style.</source>
+        <translation>Otwiera okno Wertala, słownika polskich idiomów. Oprócz poniższych opcji program przyjmuje
+opcje każdego programu Qt, takie jak -platform i -style.</translation>
+    </message>
+</context>
+<context>
+    <name>Lookup</name>
+    <message>
+        <source>the search text is not valid UTF-8 (is the terminal set to UTF-8?)</source>
+        <translation>szukany tekst nie jest poprawnym UTF-8 (czy terminal jest ustawiony na UTF-8?)</translation>
+    </message>
+    <message>
+        <source>the search text holds a character that Windows-1250 lacks: %1</source>
+        <translation>szukany tekst zawiera znak, którego nie ma w Windows-1250: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the password file %1</source>
+        <translation>nie można odczytać pliku z hasłem %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a table file</source>
+        <translation>„%1” jest folderem, a nie plikiem tabeli</translation>
+    </message>
+    <message>
+        <source>No text was given to search for.</source>
+        <translation>Nie podano danych dla wyszukiwania.</translation>
+    </message>
+    <message>
+        <source>The data file could not be opened.</source>
+        <translation>Nie udało się otworzyć pliku z danymi.</translation>
+    </message>
+</context>
+<context>
+    <name>LookupOptions</name>
+    <message>
+        <source>Searches the dictionary of Polish idioms as its window does and prints each match as
+the idiom, a tab and its meaning, in table order. Exit status: 0 when something matched,
+1 when nothing did, 2 on an error.</source>
+        <translation>Przeszukuje słownik polskich idiomów tak jak jego okno i wypisuje każde trafienie jako
+idiom, tabulator i jego znaczenie, w kolejności tabeli. Kod wyjścia: 0, gdy coś znaleziono,
+1, gdy nic, 2 w razie błędu.</translation>
+    </message>
+    <message>
+        <source>Finds idioms that hold every word of TEXT as a whole word (the default).</source>
+        <translation>Znajduje idiomy, które zawierają każdy wyraz TEKSTU jako cały wyraz (domyślnie).</translation>
+    </message>
+    <message>
+        <source>Finds idioms that hold TEXT as one phrase.</source>
+        <translation>Znajduje idiomy, które zawierają TEKST jako jedną frazę.</translation>
+    </message>
+    <message>
+        <source>Searches the table FILE instead of Plinor.db.</source>
+        <translation>Przeszukuje tabelę PLIK zamiast Plinor.db.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Tries the first line of FILE as the table&apos;s password; - reads it from standard input.</source>
+        <translation>Próbuje pierwszego wiersza PLIKU jako hasła tabeli; - czyta hasło ze standardowego wejścia.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEKST</translation>
+    </message>
+    <message>
+        <source>The words or the phrase to look for, in quotes or not: the words are joined by single spaces; after --, the text may begin with a dash.</source>
+        <translation>Szukane wyrazy lub fraza, w cudzysłowie lub bez: wyrazy są łączone pojedynczymi spacjami; po -- tekst może zaczynać się od minusa.</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEKST...</translation>
+    </message>
+    <message>
+        <source>give only one of --words and --phrase</source>
+        <translation>podaj tylko jedną z opcji --words i --phrase</translation>
+    </message>
+    <message>
+        <source>no search text given</source>
+        <translation>nie podano szukanego tekstu</translation>
+    </message>
+</context>
+<context>
+    <name>MkTable</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>nie można odczytać %1</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8</source>
+        <translation>%1 nie jest poprawnym UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot; (%3), which Windows-1250 lacks</source>
+        <translation>%1 zawiera „%2” (%3), którego nie ma w Windows-1250</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standardowego wejścia</translation>
+    </message>
+    <message>
+        <source>the first line of the password file %1 is empty</source>
+        <translation>pierwszy wiersz pliku z hasłem %1 jest pusty</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>hasło</translation>
+    </message>
+    <message>
+        <source>the header row must be exactly &quot;%1,%2&quot;</source>
+        <translation>wiersz nagłówka musi brzmieć dokładnie „%1,%2”</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 jest pusty</translation>
+    </message>
+    <message>
+        <source>expected 2 fields, found %1</source>
+        <translation>oczekiwano 2 pól, jest %1</translation>
+    </message>
+    <message>
+        <source>%1 has %2 bytes in Windows-1250, more than its %3</source>
+        <translation>%1 ma %2 bajtów w Windows-1250, więcej niż dozwolone %3</translation>
+    </message>
+    <message>
+        <source>Builds a dictionary table OUTPUT.db from the UTF-8 CSV file INPUT.csv, whose header row is Idiom,Znaczenie.</source>
+        <translation>Buduje tabelę słownika TABELA.db z pliku CSV w UTF-8 DANE.csv, którego wiersz nagłówka to Idiom,Znaczenie.</translation>
+    </message>
+    <message>
+        <source>Encrypts the table with the first line of FILE; - reads it from standard input.</source>
+        <translation>Szyfruje tabelę pierwszym wierszem PLIKU; - czyta hasło ze standardowego wejścia.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>INPUT.csv</source>
+        <translation>DANE.csv</translation>
+    </message>
+    <message>
+        <source>The dictionary&apos;s entries.</source>
+        <translation>Wpisy słownika.</translation>
+    </message>
+    <message>
+        <source>OUTPUT.db</source>
+        <translation>TABELA.db</translation>
+    </message>
+    <message>
+        <source>The table to write.</source>
+        <translation>Tabela do zapisania.</translation>
+    </message>
+    <message>
+        <source>give the CSV file and the table to write</source>
+        <translation>podaj plik CSV i tabelę do zapisania</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written to %1</source>
+        <translation>
+            <numerusform>Zapisano %n wpis do %1</numerusform>
+            <numerusform>Zapisano %n wpisy do %1</numerusform>
+            <numerusform>Zapisano %n wpisów do %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Table %1 is encrypted.</source>
@@ -81,6 +293,41 @@
     <message>
         <source>&amp;Password:</source>
         <translation>&amp;Hasło:</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
     </message>
 </context>
 <context>
@@ -129,6 +376,36 @@
     </message>
 </context>
 <context>
+    <name>SearchOptions</name>
+    <message>
+        <source>Matches words by all their forms: a word of TEXT matches a word of an idiom when the two share a base form in the Polish word-form dictionary (hunspell-pl); words are runs of letters and digits.</source>
+        <translation>Dopasowuje wyrazy we wszystkich formach: wyraz TEKSTU pasuje do wyrazu idiomu, gdy oba mają wspólną formę podstawową w polskim słowniku form wyrazów (hunspell-pl); wyrazy to ciągi liter i cyfr.</translation>
+    </message>
+    <message>
+        <source>Takes the Polish letters as their plain Latin letters (ą as a, ł as l, ...).</source>
+        <translation>Traktuje polskie litery jak ich łacińskie odpowiedniki bez znaków diakrytycznych (ą jak a, ł jak l, ...).</translation>
+    </message>
+    <message>
+        <source>Finds entries whose meaning matches, too.</source>
+        <translation>Znajduje także wpisy, których znaczenie pasuje.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the setting TablePassword in %1 is a list, not one text: write its value between double quotes</source>
+        <translation>ustawienie TablePassword w %1 jest listą, a nie jednym tekstem: zapisz jego wartość w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>the setting TablePassword in %1 is not a text: write its value between double quotes</source>
+        <translation>ustawienie TablePassword w %1 nie jest tekstem: zapisz jego wartość w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>the setting TablePassword in %1 holds a character that Windows-1250 lacks</source>
+        <translation>ustawienie TablePassword w %1 zawiera znak, którego nie ma w Windows-1250</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Error</source>
@@ -140,6 +417,24 @@
     <message>
         <source>Characters that cannot be searched for were left out: %1</source>
         <translation>Pominięto znaki, których nie można wyszukać: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalPrompt</name>
+    <message>
+        <source>Wrong password for %1.</source>
+        <translation>Błędne hasło do %1.</translation>
+    </message>
+    <message>
+        <source>Enter password for %1: </source>
+        <translation>Podaj hasło do %1: </translation>
+    </message>
+</context>
+<context>
+    <name>WordForms</name>
+    <message>
+        <source>The word-form dictionary %1 is missing: install the package hunspell-pl.</source>
+        <translation>Brak słownika form wyrazów %1: zainstaluj pakiet hunspell-pl.</translation>
     </message>
 </context>
 </TS>

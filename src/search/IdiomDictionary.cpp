@@ -77,11 +77,11 @@ bool IdiomDictionary::Matches(std::string_view idiom, std::string_view meaning)
     return matcher_.Matches(*search_, idiom, meaning);
 }
 
-std::string IdiomDictionary::Unavailable(bool SearchOptions::*option) const
+std::optional<TranslatableText> IdiomDictionary::Unavailable(bool SearchOptions::*option) const
 {
     if (option == &SearchOptions::AllForms && !forms_->Installed())
         return forms_->MissingMessage();
-    return {};
+    return std::nullopt;
 }
 
 void IdiomDictionary::Expect(const SearchOptions& options)

@@ -7,8 +7,10 @@
 #include "data/TTable.h"
 #include "forms/WordForms.h"
 #include "schema/Schema.h"
+#include "text/Translatable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +45,8 @@ public:
     // only with the option that asks for it.
     bool Matches(std::string_view idiom, std::string_view meaning = {});
 
-    // Why an option cannot be had here, in words for the user; empty when it can. Loads nothing.
-    std::string Unavailable(bool SearchOptions::*option) const;
+    // Why an option cannot be had here, in words for the user; none when it can. Loads nothing.
+    std::optional<TranslatableText> Unavailable(bool SearchOptions::*option) const;
     // The options the next search is likely to have: what they need starts loading now, so
     // that the search does not wait for it.
     void Expect(const SearchOptions& options);

@@ -7,6 +7,8 @@
 // the menu "Opcje", plinor-lookup's command line and so its manual page are made from the
 // rows. A new option is a member, a row and its rule (PreparedSearch, SearchMatcher).
 
+#include "text/Translatable.h"
+
 struct SearchOptions
 {
     bool AllForms = false;     // words match when they share a base form
@@ -22,19 +24,24 @@ struct SearchOption
     bool SearchOptions::*member;
     const char* settingKey; // in the [General] section of the user's Wertal/Wertal.ini
     const char* flag;       // plinor-lookup's, without the dashes
-    const char* flagHelp;   // what plinor-lookup --help, and so the manual page, says of it (UTF-8)
+    const char* flagHelp; // what plinor-lookup --help, and so the manual page, says of it (UTF-8, translated)
     // The item of the menu "Opcje" (UTF-8), which assistive tools read as its name too.
     const char* caption;
 };
 
 inline constexpr SearchOption kSearchOptions[] = {
     {&SearchOptions::AllForms, "WordForms", "forms",
-     "Matches words by all their forms: a word of TEXT matches a word of an idiom when the two share a base "
-     "form in the Polish word-form dictionary (hunspell-pl); words are runs of letters and digits.",
+     TRANSLATABLE("SearchOptions",
+                  "Matches words by all their forms: a word of TEXT matches a word of an idiom when the two "
+                  "share a base form in the Polish word-form dictionary (hunspell-pl); words are runs of "
+                  "letters and digits."),
      "Wszystkie formy wyrazów"},
     {&SearchOptions::PlainLetters, "PlainLetters", "ignore-diacritics",
-     "Takes the Polish letters as their plain Latin letters (ą as a, ł as l, ...).", "Bez polskich znaków"},
-    {&SearchOptions::InMeanings, "SearchMeanings", "meanings", "Finds entries whose meaning matches, too.",
+     TRANSLATABLE("SearchOptions",
+                  "Takes the Polish letters as their plain Latin letters (ą as a, ł as l, ...)."),
+     "Bez polskich znaków"},
+    {&SearchOptions::InMeanings, "SearchMeanings", "meanings",
+     TRANSLATABLE("SearchOptions", "Finds entries whose meaning matches, too."),
      "Szukaj także w znaczeniach"},
 };
 

@@ -3,6 +3,7 @@
 #include "InstalledFiles.h"
 #include "text/QtCp1250.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,16 +97,24 @@ PasswordSetting ReadTablePassword()
     if (path.isEmpty())
         return {};
     const QVariant value = QSettings(path, QSettings::IniFormat).value(key);
-    const QString where = QStringLiteral("the setting TablePassword in %1").arg(path);
     if (value.typeId() == QMetaType::QStringList)
         return {{},
-                where + QStringLiteral(" is a list, not one text: write its value between double quotes")};
+                QCoreApplication::translate("Settings", "the setting TablePassword in %1 is a list, not one "
+                                                        "text: write its value between double quotes")
+                    .arg(path)};
     if (value.typeId() != QMetaType::QString)
-        return {{}, where + QStringLiteral(" is not a text: write its value between double quotes")};
+        return {{},
+                QCoreApplication::translate("Settings",
+                                            "the setting TablePassword in %1 is not a text: write "
+                                            "its value between double quotes")
+                    .arg(path)};
     // A password with a character the table's code page lacks can open nothing.
     if (auto password = text::ToCp1250(value.toString()))
         return {*std::move(password), {}};
-    return {{}, where + QStringLiteral(" holds a character that Windows-1250 lacks")};
+    return {{},
+            QCoreApplication::translate(
+                "Settings", "the setting TablePassword in %1 holds a character that Windows-1250 lacks")
+                .arg(path)};
 }
 
 SearchOptions SavedSearchOptions()

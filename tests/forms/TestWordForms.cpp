@@ -165,7 +165,7 @@ void TestWordForms::missingDictionary()
     QCOMPARE(forms.AffFile(), std::string("/nonexistent/xx_XX.aff"));
     QCOMPARE(forms.DicFile(), std::string("/nonexistent/xx_XX.dic"));
     QVERIFY(!forms.Installed());
-    QVERIFY(QString::fromStdString(forms.MissingMessage()).contains(QStringLiteral("hunspell-pl")));
+    QVERIFY(QString::fromStdString(forms.MissingMessage().English()).contains(QStringLiteral("hunspell-pl")));
     forms.LoadInBackground();
     QVERIFY(!forms.Load());
     QVERIFY(!forms.Load());

@@ -20,7 +20,7 @@ const std::vector<fixtures::Record> kRecords = {
     {"kot w wor", "a"}, {"ani be", "b"}, {"kot", "c"}, {"d", "d"}, {"kot e", "e"},
 };
 
-const QByteArray kOpenWarning = "plinor-lookup: Nie uda\xC5\x82o si\xC4\x99 otworzy\xC4\x87 pliku z danymi.";
+const QByteArray kOpenWarning = "plinor-lookup: The data file could not be opened.";
 
 using Damage = std::function<void(const QString& path)>;
 

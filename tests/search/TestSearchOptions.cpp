@@ -200,7 +200,7 @@ void TestSearchOptions::missingDictionaryLeavesThePlainRule()
     IdiomDictionary dictionary;
     dictionary.UseFormsDictionary("/nonexistent/xx_XX");
     QVERIFY(!dictionary.Forms().Installed());
-    QVERIFY(QString::fromStdString(dictionary.Forms().MissingMessage()).contains("hunspell-pl"));
+    QVERIFY(QString::fromStdString(dictionary.Forms().MissingMessage().English()).contains("hunspell-pl"));
     dictionary.StoreCriteria("pies", true, {true, false, false});
     QVERIFY(dictionary.Matches("Pies ogrodnika"));
     QVERIFY(!dictionary.Matches("Nie dla psa kie\xb3\x62\x61sa"));

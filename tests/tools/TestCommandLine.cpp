@@ -8,6 +8,7 @@
 #include "ToolRun.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <poll.h>
@@ -36,6 +37,10 @@ private slots:
     void terminalPromptGivesThreeTries();
     void windowWithoutDisplaySaysSo_data();
     void windowWithoutDisplaySaysSo();
+    void messagesInTheLocaleLanguage_data();
+    void messagesInTheLocaleLanguage();
+    void helpInOneLanguage_data();
+    void helpInOneLanguage();
 
 private:
     // Runs `tool` in the test's folder.
@@ -56,6 +61,12 @@ void TestCommandLine::initTestCase()
     QFile csv(dir_.filePath("idioms.csv"));
     QVERIFY(csv.open(QIODevice::WriteOnly));
     csv.write("Idiom,Znaczenie\nGruszki na wierzbie,Obietnice bez pokrycia\n");
+    csv.close();
+    fixtures::WriteTable(dir_, "damaged.db", fixtures::IdiomOptions(kPassword), {{"Kot w butach", "Bajka"}});
+    fixtures::Truncate(dir_.filePath("damaged.db"), 1000);
+    QFile broken(dir_.filePath("broken.csv"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("Idiom,Znaczenie\n\"Gruszki,na wierzbie\n");
 }
 
 ToolRun TestCommandLine::Run(const QString& tool, const QStringList& arguments, ToolSetting setting)
@@ -115,8 +126,8 @@ void TestCommandLine::conventions_data()
         << QByteArray("Raz - dwa\tSzybko\n") << QByteArray();
     QTest::newRow("error with the program's name")
         << "plinor-lookup" << QStringList{"--table", "nothing/here.db", "kot"} << 2 << QByteArray()
-        << QByteArray("plinor-lookup: Nie uda\xc5\x82o si\xc4\x99 otworzy\xc4\x87 pliku z danymi.\n"
-                      "plinor-lookup: table file \"nothing/here.db\" does not exist\n");
+        << QByteArray("plinor-lookup: The data file could not be opened.\n"
+                      "plinor-lookup: The table file \"nothing/here.db\" does not exist.\n");
     QTest::newRow("mktable without arguments")
         << "plinor-mktable" << QStringList{} << 2 << QByteArray()
         << "plinor-mktable: give the CSV file and the table to write\n" + mktableHint;
@@ -301,6 +312,100 @@ void TestCommandLine::windowWithoutDisplaySaysSo()
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.ExitedWith(2), qPrintable(run.Describe()));
+}
+
+// The tools speak Polish under a Polish locale and English under any other, the engine's
+// faults, the CSV reader's and Qt's own messages included.
+void TestCommandLine::messagesInTheLocaleLanguage_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QStringList missingTable{"--table", "nothing/here.db", "kot"};
+    QTest::newRow("missing table, Polish")
+        << "plinor-lookup" << missingTable << "pl_PL.UTF-8" << QByteArray()
+        << QByteArray("plinor-lookup: Nie udało się otworzyć pliku z danymi.\n"
+                      "plinor-lookup: Plik tabeli „nothing/here.db” nie istnieje.\n");
+    QTest::newRow("missing table, English")
+        << "plinor-lookup" << missingTable << "en_GB.UTF-8" << QByteArray()
+        << QByteArray("plinor-lookup: The data file could not be opened.\n"
+                      "plinor-lookup: The table file \"nothing/here.db\" does not exist.\n");
+    // The engine's message, English only, adds its details in English alone.
+    const QStringList damaged{"--table", "damaged.db", "kot"};
+    QTest::newRow("damaged table, Polish")
+        << "plinor-lookup" << damaged << "pl_PL.UTF-8" << QByteArray()
+        << QByteArray("plinor-lookup: Nie udało się otworzyć pliku z danymi.\n"
+                      "plinor-lookup: Plik tabeli jest uszkodzony.\n");
+    QTest::newRow("damaged table, English")
+        << "plinor-lookup" << damaged << "C.UTF-8" << QByteArray()
+        << QByteArray(
+               "plinor-lookup: The data file could not be opened.\n"
+               "plinor-lookup: The table file is damaged: truncated header: it should have 2048 bytes, "
+               "the file has 1000\n");
+    QTest::newRow("empty text, Polish")
+        << "plinor-lookup" << QStringList{"--password-file", "password.txt", " "} << "pl_PL.UTF-8"
+        << QByteArray() << QByteArray("plinor-lookup: Nie podano danych dla wyszukiwania.\n");
+    QTest::newRow("unknown option, Polish")
+        << "plinor-lookup" << QStringList{"--fast", "kot"} << "pl_PL.UTF-8" << QByteArray()
+        << QByteArray("plinor-lookup: Nieznana opcja „fast”.\nWięcej informacji: „plinor-lookup --help”.\n");
+    QTest::newRow("two modes, Polish")
+        << "plinor-lookup" << QStringList{"--words", "--phrase", "kot"} << "pl_PL.UTF-8" << QByteArray()
+        << QByteArray("plinor-lookup: podaj tylko jedną z opcji --words i --phrase\n"
+                      "Więcej informacji: „plinor-lookup --help”.\n");
+    QTest::newRow("broken CSV, Polish")
+        << "plinor-mktable" << QStringList{"broken.csv", "broken.db"} << "pl_PL.UTF-8" << QByteArray()
+        << QByteArray("plinor-mktable: wiersz 2: pole w cudzysłowie nie jest zamknięte\n");
+    QTest::newRow("broken CSV, English")
+        << "plinor-mktable" << QStringList{"broken.csv", "broken.db"} << "C.UTF-8" << QByteArray()
+        << QByteArray("plinor-mktable: line 2: a quoted field is not closed\n");
+    QTest::newRow("table written, Polish")
+        << "plinor-mktable" << QStringList{"idioms.csv", "pl.db"} << "pl_PL.UTF-8"
+        << QByteArray("Zapisano 1 wpis do pl.db\n") << QByteArray();
+}
+
+void TestCommandLine::messagesInTheLocaleLanguage()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const ToolRun run = Run(tool, arguments, {.locale = locale});
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+}
+
+void TestCommandLine::helpInOneLanguage_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("usage");
+    for (const char* program : {PLINOR, PLINOR_LOOKUP, PLINOR_MKTABLE}) {
+        const QString name = QFileInfo(program).fileName();
+        QTest::addRow("%s, Polish", qPrintable(name)) << program << "pl_PL.UTF-8"
+                                                      << "Użycie: " + name + " [opcje]";
+        QTest::addRow("%s, English", qPrintable(name)) << program << "C.UTF-8"
+                                                       << "Usage: " + name + " [options]";
+    }
+}
+
+void TestCommandLine::helpInOneLanguage()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, locale);
+    QFETCH(QString, usage);
+    const ToolRun run = RunTool(program, {"--help"}, {.workingDirectory = dir_.path(), .locale = locale});
+    QVERIFY2(run.ExitedWith(0), qPrintable(run.Describe()));
+    const QString help = QString::fromUtf8(run.out);
+    QVERIFY2(help.startsWith(usage), qPrintable(help));
+    // Words that only the other language has.
+    const QStringList others =
+        locale.startsWith("pl") ? QStringList{"Usage", "Options:", "Arguments:", " the ", " of ", " and "}
+                                : QStringList{"Użycie", "Opcje:", "Argumenty:", " się ", " jest ", " oraz "};
+    for (const QString& other : others)
+        QVERIFY2(!help.contains(other), qPrintable(other + " in:\n" + help));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

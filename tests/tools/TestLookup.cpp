@@ -79,13 +79,11 @@ void TestLookup::search_data()
         << QByteArray("  Ani be, ani me\tNic nie powiedzie\xc4\x87\n") << QByteArray();
     QTest::newRow("no match") << table + QStringList{"pies"} << 1 << QByteArray() << QByteArray();
     QTest::newRow("empty text") << table + QStringList{" \t"} << 2 << QByteArray()
-                                << QByteArray("Nie podano danych dla wyszukiwania.\n");
+                                << QByteArray("No text was given to search for.\n");
     QTest::newRow("character Windows-1250 lacks")
         << table + QStringList{QStringLiteral("kot 漢")} << 2 << QByteArray() << QByteArray("Windows-1250");
     QTest::newRow("missing table") << table + QStringList{"--table", "nothing/here.db", "kot"} << 2
-                                   << QByteArray()
-                                   << QByteArray(
-                                          "Nie uda\xc5\x82o si\xc4\x99 otworzy\xc4\x87 pliku z danymi.\n");
+                                   << QByteArray() << QByteArray("The data file could not be opened.\n");
     QTest::newRow("table by path") << table + QStringList{"--table", "./Plinor.db", "butach"} << 0
                                    << QByteArray("Kot w butach\tBajka\n") << QByteArray();
     QTest::newRow("unknown option") << QStringList{"--fast", "kot"} << 2 << QByteArray()

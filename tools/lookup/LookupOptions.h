@@ -2,6 +2,7 @@
 
 #include "search/SearchOptions.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,9 @@
 
 struct LookupOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(LookupOptions)
+
+public:
     bool wordsMode = true;     // as the window starts
     QString table;             // empty: Plinor.db, looked for where the window looks for it
     QString passwordFile;      // "-" for standard input

@@ -23,11 +23,11 @@ std::optional<std::string> TerminalPrompt::operator()(const std::string& tableNa
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(fileno(tty), TCSANOW, &quiet);
     }
-    const QByteArray table = text::ToUnicode(tableName).toUtf8();
+    const QString table = text::ToUnicode(tableName);
     if (asked_ > 0)
-        std::fprintf(tty, "Wrong password for %s.\n", table.constData());
+        std::fprintf(tty, "%s\n", tr("Wrong password for %1.").arg(table).toUtf8().constData());
     ++asked_;
-    std::fprintf(tty, "Enter password for %s: ", table.constData());
+    std::fprintf(tty, "%s", tr("Enter password for %1: ").arg(table).toUtf8().constData());
     std::fflush(tty);
 
     std::string line;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@ std::string TypedPassword(std::string_view utf8);
 // when there is no terminal, when the user gives up (end of input) or after the third try.
 class TerminalPrompt
 {
+    Q_DECLARE_TR_FUNCTIONS(TerminalPrompt)
+
 public:
     static constexpr int kTries = 3;
 

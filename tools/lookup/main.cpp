@@ -5,6 +5,8 @@
 #include "TerminalPrompt.h"
 #include "cli/CommandLine.h"
 #include "data/TSession.h"
+#include "l10n/ErrorText.h"
+#include "l10n/Translations.h"
 #include "search/IdiomDictionary.h"
 #include "settings/DictionarySettings.h"
 #include "settings/InstalledFiles.h"
@@ -20,6 +22,12 @@
 
 namespace {
 enum ExitStatus { kMatched = 0, kNoMatch = 1, kError = 2 };
+
+// The context of this program's texts in the translation.
+struct Lookup
+{
+    Q_DECLARE_TR_FUNCTIONS(Lookup)
+};
 
 int Fail(const QString& message)
 {
@@ -64,16 +72,17 @@ std::optional<std::string> PasswordFrom(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    l10n::UseLocaleLanguage();
     const auto options = ParseLookupOptions();
     if (!options)
         return kError;
 
     if (!cli::CameAsUtf8(options->textArguments, argc, argv))
-        return Fail(QStringLiteral("the search text is not valid UTF-8 (is the terminal set to UTF-8?)"));
+        return Fail(Lookup::tr("the search text is not valid UTF-8 (is the terminal set to UTF-8?)"));
     const QString typedText = options->Text();
     const qsizetype bad = text::FirstUnencodable(typedText);
     if (bad >= 0)
-        return Fail(QStringLiteral("the search text holds a character that Windows-1250 lacks: %1")
+        return Fail(Lookup::tr("the search text holds a character that Windows-1250 lacks: %1")
                         .arg(typedText.mid(bad, typedText.at(bad).isHighSurrogate() ? 2 : 1)));
     const std::string searchText = *text::ToCp1250(typedText);
 
@@ -82,7 +91,7 @@ int main(int argc, char** argv)
     if (!options->passwordFile.isEmpty()) {
         auto password = PasswordFrom(options->passwordFile);
         if (!password)
-            return Fail(QStringLiteral("cannot read the password file %1").arg(options->passwordFile));
+            return Fail(Lookup::tr("cannot read the password file %1").arg(options->passwordFile));
         Session.AddPassword(*password);
     }
     Session.SetPasswordPrompt(TerminalPrompt());
@@ -93,23 +102,23 @@ int main(int argc, char** argv)
     } else {
         const QFileInfo table(options->table);
         if (table.isDir())
-            return Fail(QStringLiteral("\"%1\" is a folder, not a table file").arg(options->table));
+            return Fail(Lookup::tr("\"%1\" is a folder, not a table file").arg(options->table));
         Wertal.TableName = table.fileName().toStdString();
         if (options->table.contains(QLatin1Char('/')))
             Wertal.DatabaseName = table.path().toStdString();
     }
 
     if (text::Trim(searchText).empty())
-        return Fail(QStringLiteral("Nie podano danych dla wyszukiwania."));
+        return Fail(Lookup::tr("No text was given to search for."));
     for (const SearchOption& option : kSearchOptions)
         if (options->search.*option.member)
-            if (const std::string unavailable = dictionary.Unavailable(option.member); !unavailable.empty())
-                return Fail(QString::fromStdString(unavailable));
+            if (const auto unavailable = dictionary.Unavailable(option.member))
+                return Fail(l10n::Translated(*unavailable));
     try {
         Wertal.Open();
-    } catch (const std::exception& e) {
-        cli::Report(QStringLiteral("Nie udało się otworzyć pliku z danymi."));
-        return Fail(QString::fromUtf8(e.what()));
+    } catch (...) {
+        cli::Report(Lookup::tr("The data file could not be opened."));
+        return Fail(ErrorText(std::current_exception()));
     }
     dictionary.StoreCriteria(searchText, options->wordsMode, options->search);
     dictionary.ShowMatches();
