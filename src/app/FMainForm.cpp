@@ -130,8 +130,7 @@ void TMainForm::CreateComponents()
     EdTekst->setGeometry(8, 30, 233, 22);
     connect(EdTekst, &TComboEdit::ButtonClick, this, &TMainForm::EdTekstButtonClick);
     connect(EdTekst, &TComboEdit::KeyDown, this, &TMainForm::EdTekstKeyDown);
-    connect(EdTekst, &TComboEdit::CharactersLeftOut, this,
-            [this](const QString& characters) { EdTekstCharactersLeftOut(EdTekst, characters); });
+    connect(EdTekst, &TComboEdit::CharactersLeftOut, this, &TMainForm::EdTekstCharactersLeftOut);
     SzukajLbl->setBuddy(EdTekst);
 
     OpcjeBox = new TRadioGroup(QStringLiteral("Idiom zawiera"),

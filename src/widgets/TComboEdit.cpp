@@ -111,7 +111,7 @@ void TComboEdit::Paste(QClipboard::Mode mode)
         insert(kept);
     if (!leftOut.isEmpty())
         QMetaObject::invokeMethod(
-            this, [this, leftOut] { emit CharactersLeftOut(leftOut); }, Qt::QueuedConnection);
+            this, [this, leftOut] { emit CharactersLeftOut(this, leftOut); }, Qt::QueuedConnection);
 }
 
 void TComboEdit::resizeEvent(QResizeEvent* event)

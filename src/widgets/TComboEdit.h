@@ -32,7 +32,7 @@ signals:
     void ButtonClick(QObject* Sender);
     // The characters that a paste brought and the box left out, each once; raised after the
     // paste.
-    void CharactersLeftOut(const QString& characters);
+    void CharactersLeftOut(QObject* Sender, const QString& Characters);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -204,7 +204,8 @@ private slots:
             return;
         }
         QVERIFY(told.wait());
-        QCOMPARE(told, QList<QList<QVariant>>{{leftOut}});
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0], (QList<QVariant>{QVariant::fromValue<QObject*>(edit_), leftOut}));
         // Undone whole, as pasted.
         QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit_->text(), QStringLiteral("ab"));
@@ -259,7 +260,8 @@ private slots:
         }
         QCOMPARE(edit_->text(), QStringLiteral("kot "));
         QVERIFY(told.wait());
-        QCOMPARE(told, QList<QList<QVariant>>{{QStringLiteral("✓")}});
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].at(1).toString(), QStringLiteral("✓"));
     }
 };
 
