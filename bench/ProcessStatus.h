@@ -6,7 +6,8 @@
 
 namespace bench {
 
-// A size of this process from /proc/self/status ("VmRSS" now, "VmHWM" at its peak), in bytes.
+// A size of this process from /proc/self/status ("VmRSS" now, "VmHWM" at its peak, "RssAnon"
+// its anonymous memory now), in bytes.
 inline double StatusBytes(const std::string& key)
 {
     std::ifstream status("/proc/self/status");

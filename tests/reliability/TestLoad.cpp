@@ -1,5 +1,8 @@
 // Large tables: searches in both modes and scrolling to the end and back give the right
 // records, and repeating them does not make the process grow.
+//
+// Growth is read from the process's anonymous memory: the table's pages in the file mapping
+// count in its resident set only while the kernel keeps them, which depends on what else runs.
 
 #include "Fixtures.h"
 #include "ProcessStatus.h"
@@ -9,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -30,11 +34,17 @@ struct Searcher
         table.Open();
     }
 
+    // The most anonymous memory seen after any step since the last reset.
+    double peak = 0;
+
     void Search(bool words, std::string_view text)
     {
         dictionary.StoreCriteria(text, words);
         table.SetFiltered(true);
+        Sample();
     }
+
+    void Sample() { peak = std::max(peak, bench::StatusBytes("RssAnon")); }
 
     // Walks the result to its end and back, record by record; the count both ways agrees.
     int CountBothWays()
@@ -42,9 +52,11 @@ struct Searcher
         int forward = 0;
         for (table.First(); !table.Eof(); table.Next())
             ++forward;
+        Sample();
         int backward = 0;
         for (table.Last(); !table.Bof(); table.Prior())
             ++backward;
+        Sample();
         return forward == backward ? forward : -1;
     }
 
@@ -55,6 +67,7 @@ struct Searcher
         table.MoveBy(-kRecords);
         table.MoveBy(kRecords);
         table.First();
+        Sample();
     }
 };
 
@@ -69,13 +82,11 @@ QString WriteLargeTable(const QTemporaryDir& dir, const QString& name, int count
     return path;
 }
 
-// After the first round, memory in use and its peak stay within 16 MiB of what it settled at.
-void VerifyNoGrowthSince(double settled)
+// After the first round, the peak of the later rounds stays within 16 MiB of the first's.
+void VerifyNoGrowthSince(double settled, double peak)
 {
     constexpr double kAllowed = 16 << 20;
-    const double grown = bench::StatusBytes("VmRSS") - settled;
-    QVERIFY2(grown < kAllowed, qPrintable(QString("grew by %1 KiB").arg(grown / 1024)));
-    QVERIFY2(bench::StatusBytes("VmHWM") - settled < kAllowed, "the peak grew");
+    QVERIFY2(peak - settled < kAllowed, qPrintable(QString("grew by %1 KiB").arg((peak - settled) / 1024)));
 }
 
 } // namespace
@@ -111,10 +122,12 @@ void TestLoad::manyEntries()
         s.table.SetFiltered(false);
         s.Scroll();
         // What the first round allocated is the working set; later rounds must not add to it.
-        if (round == 0)
-            settled = bench::StatusBytes("VmHWM");
+        if (round == 0) {
+            settled = s.peak;
+            s.peak = 0;
+        }
     }
-    VerifyNoGrowthSince(settled);
+    VerifyNoGrowthSince(settled, s.peak);
 }
 
 void TestLoad::longIdiomsOfOneRepeatedWord()
@@ -138,10 +151,12 @@ void TestLoad::longIdiomsOfOneRepeatedWord()
         s.Search(false, "kot kot kot kot kot kot kot kot kot kot kot kot kot kot kot");
         QCOMPARE(s.CountBothWays(), count);
         s.Scroll();
-        if (round == 0)
-            settled = bench::StatusBytes("VmHWM");
+        if (round == 0) {
+            settled = s.peak;
+            s.peak = 0;
+        }
     }
-    VerifyNoGrowthSince(settled);
+    VerifyNoGrowthSince(settled, s.peak);
 }
 
 QTEST_APPLESS_MAIN(TestLoad)
