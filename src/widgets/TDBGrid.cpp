@@ -265,6 +265,33 @@ template <typename Action> void TDBGrid::Navigate(Action action)
     SyncScrollBar();
 }
 
+void TDBGrid::MoveRecord(RecordMove move)
+{
+    const int page = VisibleRowCount();
+    Navigate([move, page](TTable& table) {
+        switch (move) {
+        case RecordMove::First:
+            table.First();
+            break;
+        case RecordMove::PageUp:
+            table.MoveBy(-page);
+            break;
+        case RecordMove::Prior:
+            table.Prior();
+            break;
+        case RecordMove::Next:
+            table.Next();
+            break;
+        case RecordMove::PageDown:
+            table.MoveBy(page);
+            break;
+        case RecordMove::Last:
+            table.Last();
+            break;
+        }
+    });
+}
+
 void TDBGrid::MoveColumn(int visualColumn)
 {
     const int count = model_->columnCount();
@@ -281,10 +308,10 @@ void TDBGrid::Tab(bool forward)
         return;
     int visual = horizontalHeader()->visualIndex(currentColumn_) + (forward ? 1 : -1);
     if (visual >= count) {
-        Navigate([](TTable& table) { table.Next(); });
+        MoveRecord(RecordMove::Next);
         visual = 0;
     } else if (visual < 0) {
-        Navigate([](TTable& table) { table.Prior(); });
+        MoveRecord(RecordMove::Prior);
         visual = count - 1;
     }
     MoveColumn(visual);
@@ -295,11 +322,11 @@ void TDBGrid::Wheel(int angleDelta)
     wheelDelta_ += angleDelta;
     while (wheelDelta_ >= kWheelStep) {
         wheelDelta_ -= kWheelStep;
-        Navigate([](TTable& table) { table.Prior(); });
+        MoveRecord(RecordMove::Prior);
     }
     while (wheelDelta_ <= -kWheelStep) {
         wheelDelta_ += kWheelStep;
-        Navigate([](TTable& table) { table.Next(); });
+        MoveRecord(RecordMove::Next);
     }
 }
 
@@ -331,29 +358,28 @@ void TDBGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const int page = VisibleRowCount();
     switch (event->key()) {
     case Qt::Key_Up:
-        Navigate([](TTable& table) { table.Prior(); });
+        MoveRecord(RecordMove::Prior);
         break;
     case Qt::Key_Down:
-        Navigate([](TTable& table) { table.Next(); });
+        MoveRecord(RecordMove::Next);
         break;
     case Qt::Key_PageUp:
-        Navigate([page](TTable& table) { table.MoveBy(-page); });
+        MoveRecord(RecordMove::PageUp);
         break;
     case Qt::Key_PageDown:
-        Navigate([page](TTable& table) { table.MoveBy(page); });
+        MoveRecord(RecordMove::PageDown);
         break;
     case Qt::Key_Home:
         if (ctrl)
-            Navigate([](TTable& table) { table.First(); });
+            MoveRecord(RecordMove::First);
         else
             MoveColumn(0);
         break;
     case Qt::Key_End:
         if (ctrl)
-            Navigate([](TTable& table) { table.Last(); });
+            MoveRecord(RecordMove::Last);
         else
             MoveColumn(model_->columnCount() - 1);
         break;
@@ -508,41 +534,40 @@ void TDBGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
 void TDBGrid::verticalScrollbarAction(int action)
 {
     const QScrollBar* bar = verticalScrollBar();
-    const int page = VisibleRowCount();
     switch (action) {
     case QAbstractSlider::SliderSingleStepAdd:
-        Navigate([](TTable& table) { table.Next(); });
+        MoveRecord(RecordMove::Next);
         break;
     case QAbstractSlider::SliderSingleStepSub:
-        Navigate([](TTable& table) { table.Prior(); });
+        MoveRecord(RecordMove::Prior);
         break;
     case QAbstractSlider::SliderPageStepAdd:
-        Navigate([page](TTable& table) { table.MoveBy(page); });
+        MoveRecord(RecordMove::PageDown);
         break;
     case QAbstractSlider::SliderPageStepSub:
-        Navigate([page](TTable& table) { table.MoveBy(-page); });
+        MoveRecord(RecordMove::PageUp);
         break;
     case QAbstractSlider::SliderToMinimum:
-        Navigate([](TTable& table) { table.First(); });
+        MoveRecord(RecordMove::First);
         break;
     case QAbstractSlider::SliderToMaximum:
-        Navigate([](TTable& table) { table.Last(); });
+        MoveRecord(RecordMove::Last);
         break;
     case QAbstractSlider::SliderMove:
         if (bar->isSliderDown())
             return; // still dragging
         switch (bar->sliderPosition()) {
         case kBarTop:
-            Navigate([](TTable& table) { table.First(); });
+            MoveRecord(RecordMove::First);
             break;
         case kBarPageUp:
-            Navigate([page](TTable& table) { table.MoveBy(-page); });
+            MoveRecord(RecordMove::PageUp);
             break;
         case kBarPageDown:
-            Navigate([page](TTable& table) { table.MoveBy(page); });
+            MoveRecord(RecordMove::PageDown);
             break;
         case kBarBottom:
-            Navigate([](TTable& table) { table.Last(); });
+            MoveRecord(RecordMove::Last);
             break;
         default:
             SyncScrollBar();

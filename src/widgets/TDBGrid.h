@@ -61,6 +61,9 @@ protected slots:
     void verticalScrollbarValueChanged(int value) override;
 
 private:
+    // The moves the keys, the wheel and the scroll bar make, each written once.
+    enum class RecordMove { First, PageUp, Prior, Next, PageDown, Last };
+
     struct AutoWidth
     {
         int column;
@@ -76,6 +79,7 @@ private:
     void UpdateRowCount();
     void UpdateRowHeight();
     void FitAutoColumns();
+    void MoveRecord(RecordMove move);
     void MoveColumn(int visualColumn);
     void Tab(bool forward);
     void Wheel(int angleDelta);
