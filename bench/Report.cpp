@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 namespace bench {
 
@@ -184,26 +185,31 @@ const char* const kSteps[] = {"pass.phrase.absent",    "pass.words.absent",  "pa
                               "command.phrase.absent", "last.phrase.absent", "screen.words.common",
                               "last.words.common"};
 
-} // namespace
-
-void Report(const std::string& command, const Files& profiled, const std::vector<Files>& dirs)
+// The figures the targets and their explanations are judged by, from the largest table.
+struct Headline
 {
-    std::vector<Table> tables;
-    for (const Files& files : dirs) {
-        Table t;
-        t.r.Load(files.facts());
-        t.r.Load(files.ours());
-        t.r.Load(files.peers());
-        t.r.Load(files.whole());
-        t.entries = t.r.Number("entries");
-        tables.push_back(std::move(t));
+    explicit Headline(const Table& big)
+        : lookup(std::max(big.At("whole.lookup.phrase.ms"), big.At("whole.lookup.words.ms"))),
+          sqlite(big.At("whole.sqlite.ms")), grep(big.At("whole.grep.ms")),
+          warm(std::max(big.At("pass.phrase.absent.ms"), big.At("pass.words.absent.ms"))),
+          open(big.At("open.ms"))
+    {
     }
-    const Table& big = tables.back();
-    std::ostream& out = std::cout;
+
+    double lookup; // the whole process, the slower mode
+    double sqlite;
+    double grep;
+    double warm; // a repeated search, the slower mode
+    double open;
+
+    bool WholeMisses() const { return lookup > 0.5 * sqlite || lookup > 4 * grep; }
+};
+
+void Introduction(std::ostream& out, const std::string& command)
+{
     const std::time_t now = std::time(nullptr);
     char date[32];
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
-
     out << "# Search performance\n\n"
         << "A search reads the table anew from its first record, and one that matches little reads it to "
            "the end, handing every record to the record filter; scrolling reads on in the same way. "
@@ -214,7 +220,10 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << "temporary directory, lets the system settle, measures, and writes this file. Figures are "
            "printed, never asserted by "
            "a test.\n\n";
+}
 
+void Machine(std::ostream& out)
+{
     const std::string sqliteVersion = Version({"sqlite3", "--version"});
     out << "## Machine\n\n| | |\n|---|---|\n"
         << "| CPU | " << CpuModel() << ", " << std::thread::hardware_concurrency() << " cores |\n"
@@ -229,7 +238,10 @@ void Report(const std::string& command, const Files& profiled, const std::vector
            "times, our own and the peers', by a varying amount: a load average above the number of cores "
            "means the benchmark waited for a core, and shared caches were busy. Every time is the median "
            "of several runs; next to wall time, the processor time of the same runs is given.\n\n";
+}
 
+void Tables(std::ostream& out, const std::vector<Table>& tables)
+{
     out << "## Tables\n\n"
         << "Entries recombine the words of `data/idioms.csv` with a fixed seed, so every run makes the "
            "same tables: each idiom has as many words as a random bundled idiom, drawn from the bundled "
@@ -246,7 +258,11 @@ void Report(const std::string& command, const Files& profiled, const std::vector
             << Format("%.1f bytes", t.At("idiom.mean.bytes")) << " | "
             << Format("%.1f s", t.At("generate.seconds")) << " | "
             << (t.r.Has("sqlite.seconds") ? Format("%.1f s", t.At("sqlite.seconds")) : "") << " |\n";
+}
 
+void OurSearch(std::ostream& out, const std::vector<Table>& tables)
+{
+    const Table& big = tables.back();
     out << "\n## Our search\n\n"
         << "The window's own path: its `IdiomDictionary`, the table `Wertal` with the fields `Idiom`, "
            "`Znaczenie` and the calculated `Opis` (set in `OnCalcFields` for every accepted record) and "
@@ -302,7 +318,10 @@ void Report(const std::string& command, const Files& profiled, const std::vector
             << " | " << Format("%.1f ns", t.At("pass.phrase.absent.cpu.ms") * 1e6 / t.entries) << " | "
             << Format("%.1f ns", t.At("pass.words.absent.cpu.ms") * 1e6 / t.entries) << " | "
             << Count(t.At("part.inside")) << " |\n";
+}
 
+void WholeProcess(std::ostream& out, const std::vector<Table>& tables)
+{
     out << "\n## Whole process\n\n"
         << "What a user meets: every program started anew for one search for «" << kAbsent
         << "», which matches nothing, until it exits. `plinor-lookup --phrase` and `--words` open the "
@@ -331,7 +350,11 @@ void Report(const std::string& command, const Files& profiled, const std::vector
     wholeTable(".ms");
     out << "\nBy processor time, milliseconds:\n\n";
     wholeTable(".cpu.ms");
+}
 
+void Peers(std::ostream& out, const std::vector<Table>& tables)
+{
+    const Table& big = tables.back();
     out << "\n## Peers\n\n"
         << "Each peer's time in milliseconds and, in brackets, the peer's time divided by ours: above 1 we "
            "are faster.\n\n"
@@ -357,7 +380,12 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << Count(big.At("grep.idioms.part.count")) << " idioms of the largest table), which is what our "
         << "first pass does; our words mode then tests those entries word by word. In the C locale neither "
            "grep's `-i` nor SQLite's `LIKE` folds Polish letters; ours does.\n";
+}
 
+void Targets(std::ostream& out, const std::vector<Table>& tables)
+{
+    const Table& big = tables.back();
+    const Headline h(big);
     bool steadyAllocations = true;
     double mostAllocations = 0;
     for (const Table& t : tables)
@@ -368,10 +396,7 @@ void Report(const std::string& command, const Files& profiled, const std::vector
             // fraction, where an allocation per record would add thousands.
             steadyAllocations &= n < tables.front().At(std::string(step) + ".allocations") + 1;
         }
-    const double lookup = std::max(big.At("whole.lookup.phrase.ms"), big.At("whole.lookup.words.ms"));
-    const double sqlite = big.At("whole.sqlite.ms");
-    const double grep = big.At("whole.grep.ms");
-    const double warm = std::max(big.At("pass.phrase.absent.ms"), big.At("pass.words.absent.ms"));
+    const auto [lookup, sqlite, grep, warm] = std::tuple(h.lookup, h.sqlite, h.grep, h.warm);
     const double peak = big.At("whole.lookup.phrase.peak.bytes");
     const double pxlib = big.At("pxlib.read.ms");
     const double calls = big.At("command.phrase.absent.filter.calls.per.record");
@@ -407,7 +432,10 @@ void Report(const std::string& command, const Files& profiled, const std::vector
         << Format("%.1f", mostAllocations)
         << " allocations in a whole pass or search, the same at every size | " << Holds(steadyAllocations)
         << " |\n";
+}
 
+void Allocations(std::ostream& out, const std::vector<Table>& tables)
+{
     out << "\n## Allocations\n\n"
         << "The benchmark counts every `operator new`. After one warm-up run, the mean allocations per run "
            "of "
@@ -423,7 +451,10 @@ void Report(const std::string& command, const Files& profiled, const std::vector
     out << "\nThey do not grow with the table: they come from telling the bound controls, once per move "
            "(the table and the data source copy their lists of listeners before calling them), not from "
            "reading records.\n";
+}
 
+void Profile(std::ostream& out, const Files& profiled)
+{
     std::ifstream profile(profiled.profile());
     if (profile) {
         Results facts;
@@ -448,8 +479,11 @@ void Report(const std::string& command, const Files& profiled, const std::vector
                 << " |\n";
         }
     }
+}
 
-    std::ifstream perf(dirs.back().dir / "perf.txt");
+void Perf(std::ostream& out, const Files& largest, const Table& big)
+{
+    std::ifstream perf(largest.dir / "perf.txt");
     std::string line;
     if (perf && std::getline(perf, line)) {
         out << "\n`perf record` on one `plinor-lookup --phrase` over the " << Count(big.entries)
@@ -464,14 +498,18 @@ void Report(const std::string& command, const Files& profiled, const std::vector
                 << " |\n";
         } while (std::getline(perf, line));
     }
+}
 
-    if (lookup > 0.5 * sqlite || lookup > 4 * grep || warm > 0.5 * grep || big.At("open.ms") >= 20) {
+void Limits(std::ostream& out, const Table& big)
+{
+    const Headline h(big);
+    if (h.WholeMisses() || h.warm > 0.5 * h.grep || h.open >= 20) {
         out << "\n## What limits the targets that miss\n\n";
-        if (big.At("open.ms") >= 20)
+        if (h.open >= 20)
             out << "- *Open*: the block chain is walked at open, so that a broken table fails there; the "
                    "walk reads the header of every block, one page of the file for each (a 4 KiB block per "
                    "page in the largest table), and the kernel's mapping of those pages dominates.\n";
-        if (lookup > 0.5 * sqlite || lookup > 4 * grep)
+        if (h.WholeMisses())
             out << "- *Whole process*: on top of the open, the one search maps every page of the file "
                    "once more and decrypts each idiom from cipher bytes spread over its 256-byte chunk, "
                    "byte by byte (the cipher permutes the bytes of a chunk, so nothing can be read in "
@@ -480,7 +518,7 @@ void Report(const std::string& command, const Files& profiled, const std::vector
                    "shares: "
                    "the decryption, the kernel's mapping and unmapping of the file's pages, the matching "
                    "rule.\n";
-        if (warm > 0.5 * grep)
+        if (h.warm > 0.5 * h.grep)
             out << "- *Repeated search*: the idioms come from the kept column at memory speed, but the "
                    "table hands every record to `OnFilterRecord` on the one thread, which reads the idiom "
                    "through its field component and runs the matching rule (folding, then a search): a few "
@@ -488,6 +526,36 @@ void Report(const std::string& command, const Files& profiled, const std::vector
                    "vectorised search. Keeping the filter's contract (one call per record read, on the "
                    "user-interface thread) sets that floor.\n";
     }
+}
+
+} // namespace
+
+void Report(const std::string& command, const Files& profiled, const std::vector<Files>& dirs)
+{
+    std::vector<Table> tables;
+    for (const Files& files : dirs) {
+        Table t;
+        t.r.Load(files.facts());
+        t.r.Load(files.ours());
+        t.r.Load(files.peers());
+        t.r.Load(files.whole());
+        t.entries = t.r.Number("entries");
+        tables.push_back(std::move(t));
+    }
+    const Table& big = tables.back();
+    std::ostream& out = std::cout;
+
+    Introduction(out, command);
+    Machine(out);
+    Tables(out, tables);
+    OurSearch(out, tables);
+    WholeProcess(out, tables);
+    Peers(out, tables);
+    Targets(out, tables);
+    Allocations(out, tables);
+    Profile(out, profiled);
+    Perf(out, dirs.back(), big);
+    Limits(out, big);
 }
 
 } // namespace bench
