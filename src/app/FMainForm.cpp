@@ -143,6 +143,13 @@ void TMainForm::CreateComponents()
     OpcjeBox->SetItemIndex(1);
     connect(OpcjeBox, &TRadioGroup::OptionChosen, this, &TMainForm::OpcjeBoxClick);
 
+    OpcjeLbl = new QLabel(Panel1);
+    OpcjeLbl->setFont(SansSerifFont(11));
+    OpcjeLbl->setGeometry(529, 6, 212, 46);
+    OpcjeLbl->setWordWrap(true);
+    OpcjeLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    OpcjeLbl->hide();
+
     SearchBtn = new QPushButton(QStringLiteral("&Szukaj"), Panel1);
     SearchBtn->setGeometry(246, 28, 85, 25);
     // Enter on the focused button searches, as Space does. Outside a dialog this makes no
@@ -240,6 +247,7 @@ void TMainForm::OpcjeItemClick(QObject*)
 {
     const SearchOptions options = ChosenOptions();
     SaveSearchOptions(options);
+    ShowChosenOptions();
     try {
         Dictionary.Expect(options);
     } catch (...) {
@@ -263,7 +271,24 @@ void TMainForm::FormCreate(QObject*)
             item->setChecked(saved.*option.member);
         }
     }
+    ShowChosenOptions();
     Dictionary.Expect(ChosenOptions());
+}
+
+void TMainForm::ShowChosenOptions()
+{
+    const SearchOptions chosen = ChosenOptions();
+    QStringList captions;
+    for (const SearchOption& option : kSearchOptions)
+        if (chosen.*option.member)
+            captions << QString::fromUtf8(option.caption);
+    const QString text = captions.isEmpty()
+                             ? QString()
+                             : QStringLiteral("Włączone opcje: ") + captions.join(QStringLiteral(", "));
+    OpcjeLbl->setText(text);
+    OpcjeLbl->setAccessibleName(text);
+    OpcjeLbl->setVisible(!text.isEmpty());
+    EdTekst->setAccessibleDescription(text);
 }
 
 void TMainForm::FormActivate(QObject*)

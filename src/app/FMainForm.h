@@ -56,6 +56,9 @@ public:
     // remembered for the next start.
     QMenu* Opcje1;
     QAction* OptionItem(bool SearchOptions::*option) const;
+    // Names the options that are on, right of the search controls, and tells a screen reader
+    // through the search box's description; hidden, and the description empty, while none is.
+    QLabel* OpcjeLbl;
 
     // The event handlers. Each hands what it can raise to the general error report itself, so
     // that no exception passes through the toolkit that called it.
@@ -80,6 +83,7 @@ private:
     void CreateComponents();
     void CreateOptionsMenu();
     SearchOptions ChosenOptions() const;
+    void ShowChosenOptions();
 
     const TSlowa& SearchWords = Dictionary.Criteria().SearchWords;
     const std::string& SearchPhrase = Dictionary.Criteria().SearchPhrase;

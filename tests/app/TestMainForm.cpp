@@ -12,6 +12,7 @@
 #include "widgets/TRadioGroup.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -77,6 +78,7 @@ private slots:
     void optionsMenuAfterAboutAllOff();
     void optionsApplyToTheNextSearch();
     void optionsSurviveRestartPasswordUntouched();
+    void chosenOptionsShowBesideTheControls();
     void missingDictionaryDisablesWordForms();
     void pasteKeepsToOneLineOfWindows1250();
     void searchBoxMenuSpeaksPolish();
@@ -755,6 +757,45 @@ void TestMainForm::optionsSurviveRestartPasswordUntouched()
     QVERIFY(form_->OptionItem(&SearchOptions::InMeanings)->isChecked());
     Search("bajka"); // the table still opens with the password
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
+}
+
+// The options that are on are named right of the search controls, for the eye and for a
+// screen reader (in the search box's description, read when it takes the focus), and saved
+// options show from the start; with all off the window is as it always was.
+void TestMainForm::chosenOptionsShowBesideTheControls()
+{
+    const auto description = [this] {
+        return QAccessible::queryAccessibleInterface(form_->EdTekst)->text(QAccessible::Description);
+    };
+    QVERIFY(!form_->OpcjeLbl->isVisible());
+    QCOMPARE(description(), QString());
+
+    ChooseOption(form_->OptionItem(&SearchOptions::PlainLetters));
+    ChooseOption(form_->OptionItem(&SearchOptions::InMeanings));
+    const QString both = QStringLiteral("Włączone opcje: Bez polskich znaków, Szukaj także w znaczeniach");
+    QVERIFY(form_->OpcjeLbl->isVisible());
+    QCOMPARE(form_->OpcjeLbl->text(), both);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->OpcjeLbl)->text(QAccessible::Name), both);
+    QCOMPARE(description(), both);
+    // Beside the option group, whole, inside the panel, and never in the tab order.
+    const QRect place = form_->OpcjeLbl->geometry();
+    QVERIFY(place.left() > form_->OpcjeBox->geometry().right());
+    QVERIFY(form_->Panel1->contentsRect().contains(place));
+    QVERIFY(form_->OpcjeLbl->heightForWidth(place.width()) <= place.height());
+    QCOMPARE(form_->OpcjeLbl->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Wertal"));
+    QCOMPARE(form_->StatusBar->currentMessage(), QString());
+
+    harness_.Restart();
+    form_ = harness_.Form();
+    QVERIFY(form_->OpcjeLbl->isVisible());
+    QCOMPARE(form_->OpcjeLbl->text(), both);
+
+    ChooseOption(form_->OptionItem(&SearchOptions::PlainLetters));
+    QCOMPARE(form_->OpcjeLbl->text(), QStringLiteral("Włączone opcje: Szukaj także w znaczeniach"));
+    ChooseOption(form_->OptionItem(&SearchOptions::InMeanings));
+    QVERIFY(!form_->OpcjeLbl->isVisible());
+    QCOMPARE(description(), QString());
 }
 
 void TestMainForm::missingDictionaryDisablesWordForms()
