@@ -353,6 +353,17 @@ void TMainForm::Oprogramie1Click(QObject*)
     }
 }
 
+void TMainForm::SearchFor(const QString& text, std::optional<bool> wordsMode)
+{
+    EdTekst->PasteInPlace(text);
+    if (wordsMode) {
+        OpcjeBox->SetItemIndex(*wordsMode ? 1 : 0);
+        OpcjeBoxClick(OpcjeBox);
+    }
+    EdTekst->setFocus();
+    SearchBtnClick(this);
+}
+
 bool TMainForm::IsWordsMode()
 {
     return OpcjeBox->ItemIndex() != 0;

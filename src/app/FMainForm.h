@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -72,6 +73,11 @@ public:
     void Zakocz1Click(QObject* Sender);
     void Oprogramie1Click(QObject* Sender);
     void OpcjeItemClick(QObject* Sender);
+
+    // A search asked for from outside the window: `text` goes into the search box as a paste
+    // would take it, the mode is chosen when one is given (true for words), and the search
+    // runs as Enter in the box runs it, warnings included.
+    void SearchFor(const QString& text, std::optional<bool> wordsMode);
 
 protected:
     bool event(QEvent* event) override;

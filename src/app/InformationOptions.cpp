@@ -1,5 +1,6 @@
 #include "InformationOptions.h"
 
+#include "StartOptions.h"
 #include "cli/CommandLine.h"
 #include "l10n/Translations.h"
 
@@ -23,9 +24,11 @@ void AnswerInformationOptions(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "InformationOptions",
-        "Opens the window of Wertal, a dictionary of Polish idioms. Beside the options below, the\n"
-        "program takes the options of every Qt program, such as -platform and -style."));
+        "Opens the window of Wertal, a dictionary of Polish idioms. Given TEXT, the window starts\n"
+        "with it in the search box and searches for it as Enter would. Beside the options below,\n"
+        "the program takes the options of every Qt program, such as -platform and -style."));
     cli::AddInformationOptions(parser);
+    AddStartOptions(parser);
     // The toolkit's own options (-platform, -style and the like) may stand beside these.
     parser.parse(application.arguments());
     cli::AnswerInformationOptions(parser);

@@ -109,10 +109,12 @@
 <context>
     <name>InformationOptions</name>
     <message>
-        <source>Opens the window of Wertal, a dictionary of Polish idioms. Beside the options below, the
-program takes the options of every Qt program, such as -platform and -style.</source>
-        <translation>Otwiera okno Wertala, słownika polskich idiomów. Oprócz poniższych opcji program przyjmuje
-opcje każdego programu Qt, takie jak -platform i -style.</translation>
+        <source>Opens the window of Wertal, a dictionary of Polish idioms. Given TEXT, the window starts
+with it in the search box and searches for it as Enter would. Beside the options below,
+the program takes the options of every Qt program, such as -platform and -style.</source>
+        <translation>Otwiera okno Wertala, słownika polskich idiomów. Z podanym TEKSTEM okno otwiera się
+z nim w polu wyszukiwania i wyszukuje go tak, jak Enter. Oprócz poniższych opcji program
+przyjmuje opcje każdego programu Qt, takie jak -platform i -style.</translation>
     </message>
 </context>
 <context>
@@ -153,14 +155,6 @@ idiom, tabulator i jego znaczenie, w kolejności tabeli. Kod wyjścia: 0, gdy co
 1, gdy nic, 2 w razie błędu.</translation>
     </message>
     <message>
-        <source>Finds idioms that hold every word of TEXT as a whole word (the default).</source>
-        <translation>Znajduje idiomy, które zawierają każdy wyraz TEKSTU jako cały wyraz (domyślnie).</translation>
-    </message>
-    <message>
-        <source>Finds idioms that hold TEXT as one phrase.</source>
-        <translation>Znajduje idiomy, które zawierają TEKST jako jedną frazę.</translation>
-    </message>
-    <message>
         <source>Searches the table FILE instead of Plinor.db.</source>
         <translation>Przeszukuje tabelę PLIK zamiast Plinor.db.</translation>
     </message>
@@ -171,22 +165,6 @@ idiom, tabulator i jego znaczenie, w kolejności tabeli. Kod wyjścia: 0, gdy co
     <message>
         <source>Tries the first line of FILE as the table&apos;s password; - reads it from standard input.</source>
         <translation>Próbuje pierwszego wiersza PLIKU jako hasła tabeli; - czyta hasło ze standardowego wejścia.</translation>
-    </message>
-    <message>
-        <source>TEXT</source>
-        <translation>TEKST</translation>
-    </message>
-    <message>
-        <source>The words or the phrase to look for, in quotes or not: the words are joined by single spaces; after --, the text may begin with a dash.</source>
-        <translation>Szukane wyrazy lub fraza, w cudzysłowie lub bez: wyrazy są łączone pojedynczymi spacjami; po -- tekst może zaczynać się od minusa.</translation>
-    </message>
-    <message>
-        <source>TEXT...</source>
-        <translation>TEKST...</translation>
-    </message>
-    <message>
-        <source>give only one of --words and --phrase</source>
-        <translation>podaj tylko jedną z opcji --words i --phrase</translation>
     </message>
     <message>
         <source>no search text given</source>
@@ -373,6 +351,37 @@ idiom, tabulator i jego znaczenie, w kolejności tabeli. Kod wyjścia: 0, gdy co
     <message>
         <source>no graphical display (DISPLAY or WAYLAND_DISPLAY is not set)</source>
         <translation>brak ekranu graficznego (nie ustawiono DISPLAY ani WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchArguments</name>
+    <message>
+        <source>Finds idioms that hold every word of TEXT as a whole word (the default).</source>
+        <translation>Znajduje idiomy, które zawierają każdy wyraz TEKSTU jako cały wyraz (domyślnie).</translation>
+    </message>
+    <message>
+        <source>Finds idioms that hold TEXT as one phrase.</source>
+        <translation>Znajduje idiomy, które zawierają TEKST jako jedną frazę.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEKST</translation>
+    </message>
+    <message>
+        <source>The words or the phrase to look for, in quotes or not: the words are joined by single spaces; after --, the text may begin with a dash.</source>
+        <translation>Szukane wyrazy lub fraza, w cudzysłowie lub bez: wyrazy są łączone pojedynczymi spacjami; po -- tekst może zaczynać się od minusa.</translation>
+    </message>
+    <message>
+        <source>TEXT...</source>
+        <translation>TEKST...</translation>
+    </message>
+    <message>
+        <source>[TEXT...]</source>
+        <translation>[TEKST...]</translation>
+    </message>
+    <message>
+        <source>give only one of --words and --phrase</source>
+        <translation>podaj tylko jedną z opcji --words i --phrase</translation>
     </message>
 </context>
 <context>

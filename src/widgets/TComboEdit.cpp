@@ -101,12 +101,23 @@ void TComboEdit::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-// In place of the selection, or at the cursor, as one undoable edit. Whoever is told what was
-// left out hears it once the edit is done.
 void TComboEdit::Paste(QClipboard::Mode mode)
 {
+    InsertPasted(QGuiApplication::clipboard()->text(mode));
+}
+
+void TComboEdit::PasteInPlace(const QString& text)
+{
+    selectAll();
+    InsertPasted(text);
+}
+
+// In place of the selection, or at the cursor, as one undoable edit. Whoever is told what was
+// left out hears it once the edit is done.
+void TComboEdit::InsertPasted(const QString& pasted)
+{
     QString leftOut;
-    const QString kept = text::OneLineCp1250(QGuiApplication::clipboard()->text(mode), leftOut);
+    const QString kept = text::OneLineCp1250(pasted, leftOut);
     if (!kept.isEmpty() || hasSelectedText())
         insert(kept);
     if (!leftOut.isEmpty())

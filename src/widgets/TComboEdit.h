@@ -22,6 +22,10 @@ public:
     std::string Cp1250Text() const;
     void SetCp1250Text(const std::string& cp1250);
 
+    // Replaces the whole text with `text` as a paste would take it: one line of what
+    // Windows-1250 has, with CharactersLeftOut for the rest.
+    void PasteInPlace(const QString& text);
+
     QToolButton* Button() const { return button_; }
 
 signals:
@@ -42,6 +46,7 @@ protected:
 
 private:
     void Paste(QClipboard::Mode mode);
+    void InsertPasted(const QString& pasted);
     void ButtonClicked();
     void PlaceButton();
 

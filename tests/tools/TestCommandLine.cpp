@@ -58,6 +58,11 @@ void TestCommandLine::initTestCase()
     passwordFile.write(QByteArray(kPassword) + "\n");
     passwordFile.close();
     QVERIFY(QDir(dir_.path()).mkpath("config"));
+    // The window's runtime folder, as a desktop session gives it, so that Qt has nothing to say of it.
+    QVERIFY(QDir(dir_.path()).mkpath("runtime"));
+    QFile::setPermissions(dir_.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir_.filePath("runtime").toUtf8());
     QFile csv(dir_.filePath("idioms.csv"));
     QVERIFY(csv.open(QIODevice::WriteOnly));
     csv.write("Idiom,Znaczenie\nGruszki na wierzbie,Obietnice bez pokrycia\n");
@@ -72,6 +77,8 @@ void TestCommandLine::initTestCase()
 ToolRun TestCommandLine::Run(const QString& tool, const QStringList& arguments, ToolSetting setting)
 {
     setting.workingDirectory = dir_.path();
+    if (tool == QLatin1String("plinor"))
+        return RunTool(QStringLiteral(PLINOR), arguments, setting);
     return tool == QLatin1String("plinor-lookup") ? RunLookup(arguments, setting)
                                                   : RunMkTable(arguments, setting);
 }
@@ -85,7 +92,8 @@ void TestCommandLine::conventions_data()
     QTest::addColumn<QByteArray>("err"); // all of standard error
     const QByteArray lookupHint = "Try 'plinor-lookup --help'.\n";
     const QByteArray mktableHint = "Try 'plinor-mktable --help'.\n";
-    for (const char* tool : {"plinor-lookup", "plinor-mktable"}) {
+    const QByteArray plinorHint = "Try 'plinor --help'.\n";
+    for (const char* tool : {"plinor-lookup", "plinor-mktable", "plinor"}) {
         for (const char* option : {"--help", "-h"})
             QTest::addRow("%s %s", tool, option)
                 << tool << QStringList{option} << 0 << "Usage: " + QByteArray(tool) + " [options]"
@@ -134,6 +142,15 @@ void TestCommandLine::conventions_data()
     QTest::newRow("mktable unknown option")
         << "plinor-mktable" << QStringList{"--force", "a.csv", "b.db"} << 2 << QByteArray()
         << "plinor-mktable: Unknown option 'force'.\n" + mktableHint;
+    // The window's usage errors, before any window shows; its search text is its own (TestStartSearch).
+    QTest::newRow("window, unknown option") << "plinor" << QStringList{"--fast", "kot"} << 2 << QByteArray()
+                                            << "plinor: Unknown option 'fast'.\n" + plinorHint;
+    QTest::newRow("window, two modes")
+        << "plinor" << QStringList{"--phrase", "--words", "kot"} << 2 << QByteArray()
+        << "plinor: give only one of --words and --phrase\n" + plinorHint;
+    QTest::newRow("window, help names the text")
+        << "plinor" << QStringList{"--help"} << 0 << QByteArray("Usage: plinor [options] [TEXT...]")
+        << QByteArray();
     QTest::newRow("mktable error") << "plinor-mktable" << QStringList{"missing.csv", "out.db"} << 2
                                    << QByteArray()
                                    << QByteArray("plinor-mktable: cannot read \"missing.csv\"\n");
@@ -354,6 +371,10 @@ void TestCommandLine::messagesInTheLocaleLanguage_data()
         << "plinor-lookup" << QStringList{"--words", "--phrase", "kot"} << "pl_PL.UTF-8" << QByteArray()
         << QByteArray("plinor-lookup: podaj tylko jedną z opcji --words i --phrase\n"
                       "Więcej informacji: „plinor-lookup --help”.\n");
+    QTest::newRow("window, two modes, Polish")
+        << "plinor" << QStringList{"--words", "--phrase", "kot"} << "pl_PL.UTF-8" << QByteArray()
+        << QByteArray("plinor: podaj tylko jedną z opcji --words i --phrase\n"
+                      "Więcej informacji: „plinor --help”.\n");
     QTest::newRow("broken CSV, Polish")
         << "plinor-mktable" << QStringList{"broken.csv", "broken.db"} << "pl_PL.UTF-8" << QByteArray()
         << QByteArray("plinor-mktable: wiersz 2: pole w cudzysłowie nie jest zamknięte\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/SearchArguments.h"
 #include "search/SearchOptions.h"
 
 #include <QCoreApplication>
@@ -13,14 +14,13 @@ struct LookupOptions
     Q_DECLARE_TR_FUNCTIONS(LookupOptions)
 
 public:
-    bool wordsMode = true;     // as the window starts
+    cli::SearchArguments text; // never empty
     QString table;             // empty: Plinor.db, looked for where the window looks for it
     QString passwordFile;      // "-" for standard input
-    QStringList textArguments; // the search text as given: one quoted argument, or its words
     SearchOptions search;      // by their flags (kSearchOptions)
 
-    // Words typed without quotes make one text, as if quoted with single spaces between them.
-    QString Text() const { return textArguments.join(QLatin1Char(' ')); }
+    // Words mode unless --phrase was given, as the window starts.
+    bool WordsMode() const { return text.wordsMode.value_or(true); }
 };
 
 // Parses the program's arguments. Answers --help and --version itself, ending the program;

@@ -77,9 +77,9 @@ int main(int argc, char** argv)
     if (!options)
         return kError;
 
-    if (!cli::CameAsUtf8(options->textArguments, argc, argv))
+    if (!cli::CameAsUtf8(options->text.textArguments, argc, argv))
         return Fail(Lookup::tr("the search text is not valid UTF-8 (is the terminal set to UTF-8?)"));
-    const QString typedText = options->Text();
+    const QString typedText = options->text.Text();
     const qsizetype bad = text::FirstUnencodable(typedText);
     if (bad >= 0)
         return Fail(Lookup::tr("the search text holds a character that Windows-1250 lacks: %1")
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         cli::Report(Lookup::tr("The data file could not be opened."));
         return Fail(ErrorText(std::current_exception()));
     }
-    dictionary.StoreCriteria(searchText, options->wordsMode, options->search);
+    dictionary.StoreCriteria(searchText, options->WordsMode(), options->search);
     dictionary.ShowMatches();
 
     QByteArray out;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/SearchArguments.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <optional>
+
+// What plinor is asked to do as it starts, beside --help and --version: with TEXT, show it in
+// the search box and search for it, in the mode given or the window's start mode.
+struct StartRequest
+{
+    cli::SearchArguments search;
+
+    // Without words the window starts as it always has, empty.
+    bool Searches() const { return !search.textArguments.isEmpty(); }
+};
+
+// Adds plinor's own options and TEXT to `parser`, for its help and for ReadStartRequest.
+void AddStartOptions(QCommandLineParser& parser);
+
+// Reads the request from `arguments`, the program's arguments once the toolkit has taken out
+// its own (-platform, -style, ...); none after a usage error, which it has reported on standard
+// error in the locale's language, as the tools do.
+std::optional<StartRequest> ReadStartRequest(const QStringList& arguments);
