@@ -3,9 +3,24 @@
 #include "cli/CommandLine.h"
 #include "l10n/Translations.h"
 
+namespace {
+const QString kService = QStringLiteral("service");
+}
+
+std::optional<SearchUri> StartRequest::HandedSearch() const
+{
+    if (!Searches())
+        return std::nullopt;
+    return SearchUri{search.Text(), search.wordsMode.value_or(true)};
+}
+
 void AddStartOptions(QCommandLineParser& parser)
 {
     cli::SearchArguments::AddModeOptions(parser);
+    // The session bus's, named in the D-Bus service file; no user's.
+    QCommandLineOption service(kService);
+    service.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(service);
     cli::SearchArguments::AddText(parser, false);
 }
 
@@ -25,5 +40,5 @@ std::optional<StartRequest> ReadStartRequest(const QStringList& arguments)
     l10n::UsePolish();
     if (!search)
         return std::nullopt;
-    return StartRequest{std::move(*search)};
+    return StartRequest{std::move(*search), parser.isSet(kService)};
 }

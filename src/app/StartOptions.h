@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SearchUri.h"
 #include "cli/SearchArguments.h"
 
 #include <QCommandLineParser>
@@ -12,9 +13,13 @@
 struct StartRequest
 {
     cli::SearchArguments search;
+    // Started by the session bus for the desktop (--service): the window shows when asked for.
+    bool service = false;
 
     // Without words the window starts as it always has, empty.
     bool Searches() const { return !search.textArguments.isEmpty(); }
+    // The search to hand to a Wertal that runs already, in the mode this start would search.
+    std::optional<SearchUri> HandedSearch() const;
 };
 
 // Adds plinor's own options and TEXT to `parser`, for its help and for ReadStartRequest.

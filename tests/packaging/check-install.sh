@@ -22,6 +22,7 @@ expected=(
   "$xdgdir"/Wertal/Wertal.ini
   "$mandir"/man1/{plinor,plinor-lookup,plinor-mktable}.1.gz
   "$datadir/applications/$app.desktop"
+  "$datadir/dbus-1/services/$app.service"
   "$datadir/metainfo/$app.metainfo.xml"
   "$datadir"/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/"$app.png"
   "$datadir/icons/hicolor/scalable/apps/$app.svg"
@@ -39,4 +40,8 @@ entry=$root$datadir/applications/$app.desktop
 grep -qx 'Exec=plinor' "$entry" || fail "the menu entry does not start plinor"
 grep -qx 'StartupWMClass=plinor' "$entry" || fail "the menu entry does not name the window's class"
 ! grep -q '^Path=' "$entry" || fail "the menu entry names a working directory; the program finds its table itself"
+grep -qx 'DBusActivatable=true' "$entry" || fail "the menu entry does not let the session bus start the program"
+service=$root$datadir/dbus-1/services/$app.service
+grep -qx "Name=$app" "$service" || fail "the D-Bus service file does not name the application's id"
+grep -qx "Exec=$bindir/plinor --service" "$service" || fail "the D-Bus service file does not start the installed plinor"
 echo "installed as expected"

@@ -39,6 +39,9 @@ for option in --help --version; do
 done
 head -n 1 "$work/out"
 
+service=$prefix/share/dbus-1/services/org.example.Wertal.service
+grep -qx "Exec=$prefix/bin/plinor --service" "$service" || fail "the D-Bus service file does not start the plinor of the prefix"
+
 for program in plinor plinor-lookup plinor-mktable; do
   page=$prefix/share/man/man1/$program.1.gz
   rendered=$(MANWIDTH=80 man -l "$page" 2>"$work/man-errors" | col -b) || fail "man -l $page failed"
