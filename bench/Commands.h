@@ -2,6 +2,7 @@
 
 // The benchmark's commands; bench/run.sh calls them in this order for every table size.
 
+#include "Results.h"
 #include "Workload.h"
 
 #include <cstddef>
@@ -17,6 +18,10 @@ void Generate(std::size_t entries, const std::filesystem::path& csv, const Files
 
 // Times the window's search path on the table: opens, passes, first screen, Last, memory.
 void Measure(const Files& files, int repeats);
+
+// What the system charges for reading `file` by its two ways: a page fault of a mapping, a
+// read() that copies next to nothing, and copying a MiB from the page cache.
+void MeasureSystemCosts(const std::filesystem::path& file, Results& results);
 
 // Times grep, sqlite3 and pxlib's reader on the same entries.
 void Peers(const Files& files, const std::filesystem::path& pxlibReader, int repeats);

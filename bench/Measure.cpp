@@ -146,6 +146,8 @@ void Measure(const Files& files, int repeats)
     results.Set("peak.bytes", StatusBytes("VmHWM"));
     results.Set("table.bytes", static_cast<double>(std::filesystem::file_size(files.table())));
     results.Set("drawn.bytes", static_cast<double>(window->Drawn()));
+    // Last: its mapping would count in the peak above.
+    MeasureSystemCosts(files.table(), results);
     results.Save(files.ours());
 }
 

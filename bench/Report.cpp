@@ -222,7 +222,7 @@ void Introduction(std::ostream& out, const std::string& command)
            "a test.\n\n";
 }
 
-void Machine(std::ostream& out)
+void Machine(std::ostream& out, const Table& big)
 {
     const std::string sqliteVersion = Version({"sqlite3", "--version"});
     out << "## Machine\n\n| | |\n|---|---|\n"
@@ -233,11 +233,22 @@ void Machine(std::ostream& out)
         << "| Peers | " << Version({"grep", "--version"}) << "; SQLite "
         << sqliteVersion.substr(0, sqliteVersion.find(' ')) << "; pxlib "
         << Version({"pkg-config", "--modversion", "pxlib"}) << " |\n"
+        << "| What reading a file costs here (processor time, on the largest table's file) | a page fault "
+           "on a mapped page "
+        << Format("%.2f µs", big.At("system.fault.us")) << "; a `read()` of one byte "
+        << Format("%.2f µs", big.At("system.pread.us")) << "; copying 1 MiB from the page cache "
+        << Format("%.0f µs", big.At("system.copy.us.per.mib")) << " |\n"
         << "| Load average at the end of the run (1, 5, 15 minutes) | " << LoadAverages() << " |\n\n"
         << "The machine's cores are shared with other work (builds, tests, fuzzers), which stretches "
            "times, our own and the peers', by a varying amount: a load average above the number of cores "
            "means the benchmark waited for a core, and shared caches were busy. Every time is the median "
-           "of several runs; next to wall time, the processor time of the same runs is given.\n\n";
+           "of several runs; next to wall time, the processor time of the same runs is given.\n\n"
+        << "Where a page fault is dear (under a hypervisor a fault costs several microseconds, against "
+           "a fraction of one on bare hardware), reading a file by mapping it costs a fault for every "
+           "page, 4 KiB, while copying it costs about "
+        << Format("%.2f µs", big.At("system.copy.us.per.mib") / 256)
+        << " a page: the table is therefore read into a buffer of 256 KiB that is used again, window "
+           "after window, never mapped.\n\n";
 }
 
 void Tables(std::ostream& out, const std::vector<Table>& tables)
@@ -286,7 +297,7 @@ void OurSearch(std::ostream& out, const std::vector<Table>& tables)
         << "» in words mode, until the grid's 20 rows are held and drawn once.\n"
         << "- *Last*: `Last()` through the filter: for «" << kCommon
         << "» it reads back from the end until 20 rows are held; with no match it reads every record.\n"
-        << "- *Open*: `Open()` of a new table component: mapping the file a window at a time, walking its "
+        << "- *Open*: `Open()` of a new table component: reading the file a window at a time, walking its "
            "blocks (decrypting only their headers), checking the password, reading the first records.\n"
         << "- *Peak memory*: the process's peak resident set (VmHWM; "
         << Mib(big.At("peak.before.open.bytes"))
@@ -507,17 +518,18 @@ void Limits(std::ostream& out, const Table& big)
         out << "\n## What limits the targets that miss\n\n";
         if (h.open >= 20)
             out << "- *Open*: the block chain is walked at open, so that a broken table fails there; the "
-                   "walk reads the header of every block, one page of the file for each (a 4 KiB block per "
-                   "page in the largest table), and the kernel's mapping of those pages dominates.\n";
+                   "walk needs the header of every block, 6 bytes in each 4 KiB of the largest table, and "
+                   "reading them one `read()` each costs more than copying the whole file window by "
+                   "window, which is what the open does: its time is that copy (see the costs under "
+                   "Machine).\n";
         if (h.WholeMisses())
-            out << "- *Whole process*: on top of the open, the one search maps every page of the file "
+            out << "- *Whole process*: on top of the open, the one search reads the file "
                    "once more and decrypts each idiom from cipher bytes spread over its 256-byte chunk, "
                    "byte by byte (the cipher permutes the bytes of a chunk, so nothing can be read in "
                    "bulk), then hands every record to the filter through the table layer. grep reads "
                    "20 MiB of plain text; we read 156 MiB of cipher text. The profiles above give the "
                    "shares: "
-                   "the decryption, the kernel's mapping and unmapping of the file's pages, the matching "
-                   "rule.\n";
+                   "the decryption, the kernel's copying of the file, the matching rule.\n";
         if (h.warm > 0.5 * h.grep)
             out << "- *Repeated search*: the idioms come from the kept column at memory speed, but the "
                    "table hands every record to `OnFilterRecord` on the one thread, which reads the idiom "
@@ -546,7 +558,7 @@ void Report(const std::string& command, const Files& profiled, const std::vector
     std::ostream& out = std::cout;
 
     Introduction(out, command);
-    Machine(out);
+    Machine(out, big);
     Tables(out, tables);
     OurSearch(out, tables);
     WholeProcess(out, tables);

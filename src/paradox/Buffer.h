@@ -4,7 +4,8 @@
 // entries about 160 MB, and taking that from the system page by page, zero-filled, would cost
 // more than encoding them. Large buffers therefore come straight from mmap with transparent
 // huge pages advised, and growing a buffer leaves the new bytes uninitialised, for the writer
-// to fill. (The reader keeps no such copy: it maps the file; see TableBytes.)
+// to fill. (The reader keeps no such copy: it reads the file a window at a time; see
+// TableBytes.)
 
 #include <cstddef>
 #include <cstdint>

@@ -15,7 +15,7 @@ namespace paradox {
 
 namespace {
 
-// Records added to the kept column at a time: enough that the guard around reading the file
+// Records added to the kept column at a time: enough that the work around a batch
 // costs nothing per record, few enough that a search that stops early reads little beyond.
 constexpr std::uint32_t kColumnBatch = 4096;
 
@@ -39,26 +39,43 @@ Header ReadHeader(const TableBytes& bytes)
     return ParseHeader(start);
 }
 
+// Anonymous memory that the system gives as it is first written. Huge pages are advised: a
+// column of tens of MiB then costs a few page faults rather than one per 4 KiB page, which
+// is dear where the system runs under a hypervisor.
+class Reserved
+{
+public:
+    explicit Reserved(std::size_t bytes) : size_(std::max<std::size_t>(bytes, 1))
+    {
+        void* map = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (map == MAP_FAILED)
+            throw std::bad_alloc();
+        ::madvise(map, size_, MADV_HUGEPAGE); // only advice: without huge pages it still works
+        data_ = map;
+    }
+    ~Reserved() { ::munmap(data_, size_); }
+    Reserved(const Reserved&) = delete;
+    Reserved& operator=(const Reserved&) = delete;
+
+    template <class T> T* As() const { return static_cast<T*>(data_); }
+
+private:
+    std::size_t size_;
+    void* data_;
+};
+
 } // namespace
 
 // The first field that a scan reads, one record after the other, kept dense: the bytes of every
-// record up to its padding, end to end. Its room is reserved for the widest values at once, and
-// the system gives memory only to the pages written, in small pages: a large one would be
-// cleared whole at its first byte.
+// record up to its padding, end to end, and where each record's bytes end. Their room is
+// reserved for the widest values at once.
 struct Table::Column
 {
     explicit Column(int field, std::size_t room, std::uint32_t records)
-        : field(field), room(std::max<std::size_t>(room, 1))
+        : field(field), text(room), endsRoom(std::size_t{records} * sizeof(std::uint32_t)),
+          bytes(text.As<std::uint8_t>()), ends(endsRoom.As<std::uint32_t>())
     {
-        ends.reserve(records);
-        void* map = ::mmap(nullptr, this->room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (map == MAP_FAILED)
-            throw std::bad_alloc();
-        bytes = static_cast<std::uint8_t*>(map);
     }
-    ~Column() { ::munmap(bytes, room); }
-    Column(const Column&) = delete;
-    Column& operator=(const Column&) = delete;
 
     std::string_view Value(std::uint32_t record) const
     {
@@ -67,9 +84,11 @@ struct Table::Column
     }
 
     int field;
-    std::size_t room;
+    Reserved text;
+    Reserved endsRoom;
     std::uint8_t* bytes;
-    std::vector<std::uint32_t> ends; // where each record's bytes end, for the records so far
+    std::uint32_t* ends;
+    std::uint32_t count = 0; // the records kept so far
 };
 
 Table::Table(const std::filesystem::path& path) : Table(std::make_unique<TableBytes>(path)) {}
@@ -159,12 +178,10 @@ void Table::WalkChain()
 
 void Table::ReadBlockHeader(std::uint64_t start, std::size_t number, std::uint8_t* plain) const
 {
-    bytes_->Guarded([&] {
-        const std::uint8_t* block = bytes_->Window(start, kChunkSize).data();
-        decryptor_.SetBlock(static_cast<std::uint32_t>(number));
-        for (std::size_t i = 0; i < layout::kBlockHeaderSize; ++i)
-            plain[i] = encrypted() ? decryptor_.At(block, i) : block[i];
-    });
+    const std::uint8_t* block = bytes_->Window(start, kChunkSize).data();
+    decryptor_.SetBlock(static_cast<std::uint32_t>(number));
+    for (std::size_t i = 0; i < layout::kBlockHeaderSize; ++i)
+        plain[i] = encrypted() ? decryptor_.At(block, i) : block[i];
 }
 
 std::size_t Table::ChainIndex(std::uint32_t record) const
@@ -252,24 +269,21 @@ std::string_view Table::AlphaBytes(std::uint32_t record, int field) const
     const FieldDescriptor& f = AlphaField(field);
     if (record >= recordCount_)
         ThrowNoRecord(record, recordCount_);
-    if (column_ && column_->field == field && record < column_->ends.size())
+    if (column_ && column_->field == field && record < column_->count)
         return column_->Value(record);
     std::string& out = fieldBytes_[static_cast<std::size_t>(field)];
     out.resize(f.width);
-    std::size_t n = 0;
-    bytes_->Guarded([&] {
-        const std::size_t b = ChainIndex(record);
-        n = Decrypt(Block(b), FieldAt(b, record, f), f.width, out.data());
-    });
+    const std::size_t b = ChainIndex(record);
+    const std::size_t n = Decrypt(Block(b), FieldAt(b, record, f), f.width, out.data());
     return {out.data(), n};
 }
 
 std::string_view Table::ScanAlpha(std::uint32_t record, int field) const
 {
     if (column_ && column_->field == field) {
-        if (record == column_->ends.size() && record < recordCount_)
+        if (record == column_->count && record < recordCount_)
             ExtendColumn();
-        if (record < column_->ends.size())
+        if (record < column_->count)
             return column_->Value(record);
     } else if (!column_ && record == 0 && recordCount_ > 0) {
         const FieldDescriptor& f = AlphaField(field);
@@ -285,29 +299,27 @@ void Table::ExtendColumn() const
     Column& column = *column_;
     const FieldDescriptor& f = header_.fields[static_cast<std::size_t>(column.field)];
     // A batch that a cut in the file ends is not kept: the next read tries it again.
-    const std::size_t kept = column.ends.size();
+    const std::uint32_t kept = column.count;
     try {
-        bytes_->Guarded([&] {
-            const std::size_t target = std::min<std::size_t>(column.ends.size() + kColumnBatch, recordCount_);
-            std::uint32_t used = column.ends.empty() ? 0 : column.ends.back();
-            auto r = static_cast<std::uint32_t>(column.ends.size());
-            for (std::size_t b = ChainIndex(r); r < target; ++b) {
-                const std::uint32_t end = b + 1 < chain_.size() ? chain_[b + 1].firstRecord : recordCount_;
-                const std::uint8_t* block = Block(b);
-                // The cipher bytes of a text lie all over its chunks, too scattered for the processor
-                // to foresee: ask for the next block while this one is decrypted.
-                if (b + 1 < chain_.size() && chain_[b + 1].offset == chain_[b].offset + header_.blockSize)
-                    for (std::size_t line = 0; line < header_.blockSize; line += 64)
-                        __builtin_prefetch(block + header_.blockSize + line);
-                for (std::size_t at = FieldAt(b, r, f); r < end; ++r, at += header_.recordSize) {
-                    used += static_cast<std::uint32_t>(
-                        Decrypt(block, at, f.width, reinterpret_cast<char*>(column.bytes) + used));
-                    column.ends.push_back(used);
-                }
+        const std::uint32_t target = std::min(column.count + kColumnBatch, recordCount_);
+        std::uint32_t used = column.count == 0 ? 0 : column.ends[column.count - 1];
+        std::uint32_t r = column.count;
+        for (std::size_t b = ChainIndex(r); r < target; ++b) {
+            const std::uint32_t end = b + 1 < chain_.size() ? chain_[b + 1].firstRecord : recordCount_;
+            const std::uint8_t* block = Block(b);
+            // The cipher bytes of a text lie all over its chunks, too scattered for the processor
+            // to foresee: ask for the next block while this one is decrypted.
+            if (b + 1 < chain_.size() && chain_[b + 1].offset == chain_[b].offset + header_.blockSize)
+                for (std::size_t line = 0; line < header_.blockSize; line += 64)
+                    __builtin_prefetch(block + header_.blockSize + line);
+            for (std::size_t at = FieldAt(b, r, f); r < end; ++r, at += header_.recordSize) {
+                used += static_cast<std::uint32_t>(
+                    Decrypt(block, at, f.width, reinterpret_cast<char*>(column.bytes) + used));
+                column.ends[column.count++] = used;
             }
-        });
+        }
     } catch (...) {
-        column.ends.resize(kept);
+        column.count = kept;
         throw;
     }
 }

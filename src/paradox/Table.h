@@ -77,7 +77,7 @@ private:
     // Writes the plain bytes of the header of block `number`, which starts at `start`.
     void ReadBlockHeader(std::uint64_t start, std::size_t number, std::uint8_t* plain) const;
     std::size_t ChainIndex(std::uint32_t record) const;
-    // A chain block's bytes, with the decryptor set for it; read them only inside a guard.
+    // A chain block's bytes, with the decryptor set for it; valid until the next read.
     const std::uint8_t* Block(std::size_t chainIndex) const;
     // Where a field of a record lies in its block.
     std::size_t FieldAt(std::size_t chainIndex, std::uint32_t record, const FieldDescriptor& f) const;

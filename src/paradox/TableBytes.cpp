@@ -4,12 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <string>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,9 +17,10 @@ namespace {
 // No genuine table can be larger: 65535 blocks of 32 KiB after a header of at most 64 KiB.
 constexpr std::uint64_t kMaxFileSize = 0xFFFFull + 0xFFFFull * 32 * 1024;
 
-// Large enough that mapping costs little per byte read, small enough to stay a small part of
-// the process's memory. A multiple of every page size.
-constexpr std::uint64_t kWindowBytes = std::uint64_t{2} << 20;
+// Large enough that the system call costs little per byte read, small enough to stay in the
+// processor's cache while its records are decrypted. Windows start at multiples of it, so that
+// reading backwards block by block reads each window once, as reading forwards does.
+constexpr std::uint64_t kWindowBytes = std::uint64_t{256} << 10;
 
 // The header's counts, block numbers, key and code page all lie in its first 128 bytes.
 constexpr std::size_t kHeadBytes = 128;
@@ -30,61 +28,6 @@ constexpr std::size_t kHeadBytes = 128;
 std::string Quoted(const std::filesystem::path& path)
 {
     return "\"" + path.string() + "\"";
-}
-
-// The window that the current thread reads under a guard, and whether a read of it faulted.
-struct Guard
-{
-    std::uint8_t* const* map;
-    const std::size_t* length;
-    volatile std::sig_atomic_t faulted = 0;
-};
-thread_local Guard* activeGuard = nullptr;
-struct sigaction previousAction;
-std::uintptr_t pageSize = 0;
-
-// A fault in the guarded window means that its pages from there on are no longer in the file.
-// Zero-filled memory takes their place, and the read that faulted goes on: nothing jumps out of
-// it, so no destructor is skipped, and the guard fails the read once it ends.
-void OnBusError(int signal, siginfo_t* info, void* context)
-{
-    Guard* const guard = activeGuard;
-    if (guard && *guard->map) {
-        const auto begin = reinterpret_cast<std::uintptr_t>(*guard->map);
-        const std::uintptr_t end = begin + *guard->length;
-        const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
-        if (address >= begin && address < end) {
-            const std::uintptr_t lost = address & ~(pageSize - 1);
-            if (::mmap(reinterpret_cast<void*>(lost), end - lost, PROT_READ,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
-                guard->faulted = 1;
-                return;
-            }
-        }
-    }
-    // Not a window of ours: the fault goes where it went before.
-    if (previousAction.sa_flags & SA_SIGINFO) {
-        previousAction.sa_sigaction(signal, info, context);
-    } else if (previousAction.sa_handler == SIG_DFL) {
-        ::signal(SIGBUS, SIG_DFL); // the faulting access runs again and ends the process as usual
-    } else if (previousAction.sa_handler != SIG_IGN) {
-        previousAction.sa_handler(signal);
-    }
-}
-
-void InstallBusErrorHandler()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        struct sigaction action
-        {
-        };
-        action.sa_sigaction = &OnBusError;
-        action.sa_flags = SA_SIGINFO;
-        sigemptyset(&action.sa_mask);
-        ::sigaction(SIGBUS, &action, &previousAction);
-    });
 }
 
 } // namespace
@@ -156,17 +99,8 @@ TableBytes::TableBytes(std::vector<std::uint8_t> bytes) : size_(bytes.size()), m
 
 TableBytes::~TableBytes()
 {
-    Unmap();
     if (fd_ >= 0)
         ::close(fd_);
-}
-
-void TableBytes::Unmap()
-{
-    if (map_)
-        ::munmap(map_, mapLength_);
-    map_ = nullptr;
-    mapLength_ = 0;
 }
 
 std::size_t TableBytes::Copy(std::uint64_t offset, std::size_t count, std::uint8_t* out) const
@@ -201,43 +135,17 @@ std::span<const std::uint8_t> TableBytes::Window(std::uint64_t offset, std::size
     if (fd_ < 0)
         return std::span<const std::uint8_t>(memory_).subspan(static_cast<std::size_t>(offset));
     const std::uint64_t end = std::min<std::uint64_t>(size_, offset + count);
-    if (!map_ || offset < mapOffset_ || end > mapOffset_ + mapLength_) {
-        Unmap();
-        const auto page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    if (window_.empty() || offset < windowOffset_ || end > windowOffset_ + window_.size()) {
         const std::uint64_t start = offset & ~(kWindowBytes - 1);
-        const std::uint64_t stop =
-            std::min<std::uint64_t>(size_, std::max(start + kWindowBytes, (end + page - 1) & ~(page - 1)));
-        void* map = ::mmap(nullptr, static_cast<std::size_t>(stop - start), PROT_READ, MAP_SHARED, fd_,
-                           static_cast<off_t>(start));
-        if (map == MAP_FAILED)
-            throw Error(Fault::Unreadable, std::string("cannot map the table file: ") + std::strerror(errno),
-                        path_.string());
-        map_ = static_cast<std::uint8_t*>(map);
-        mapOffset_ = start;
-        mapLength_ = static_cast<std::size_t>(stop - start);
+        const std::uint64_t stop = std::min<std::uint64_t>(size_, std::max(start + kWindowBytes, end));
+        window_.resize(static_cast<std::size_t>(stop - start));
+        windowOffset_ = start;
+        if (Copy(start, window_.size(), window_.data()) < window_.size()) {
+            window_.clear(); // not the file: the next read reads it afresh
+            throw Error(Fault::CutShort, "the table file was cut short while it was being read");
+        }
     }
-    return {map_ + (offset - mapOffset_), static_cast<std::size_t>(mapOffset_ + mapLength_ - offset)};
-}
-
-void TableBytes::RunGuarded(void (*call)(void*), void* read)
-{
-    InstallBusErrorHandler();
-    Guard guard{&map_, &mapLength_};
-    Guard* const outer = activeGuard;
-    activeGuard = &guard;
-    try {
-        call(read);
-    } catch (...) {
-        activeGuard = outer;
-        // Whatever the read made of the zeros that stood in for the lost bytes, the cause is the cut.
-        if (!guard.faulted)
-            throw;
-    }
-    activeGuard = outer;
-    if (guard.faulted) {
-        Unmap(); // the zeros are not the file: the next read maps it afresh
-        throw Error(Fault::CutShort, "the table file was cut short while it was being read");
-    }
+    return std::span<const std::uint8_t>(window_).subspan(static_cast<std::size_t>(offset - windowOffset_));
 }
 
 } // namespace paradox

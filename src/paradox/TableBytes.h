@@ -1,9 +1,10 @@
 #pragma once
 
-// The bytes of a table file, seen through a window. A file is mapped read-only, a few MiB at a
-// time, so that a search over a large table neither copies it nor keeps it resident; the file
-// is never written or locked. Bytes given to the constructor for memory (tests, fuzzing) are
-// one window of their own.
+// The bytes of a table file, seen through a window: an aligned stretch of the file read into one
+// buffer that is used again for the next, so that a search over a large table keeps little of it
+// in memory and costs one system call per window rather than a page fault per page. The file is
+// never written or locked. Bytes given to the constructor for memory (tests, fuzzing) are one
+// window of their own.
 
 #include <cstdint>
 #include <ctime>
@@ -36,26 +37,11 @@ public:
     std::size_t Copy(std::uint64_t offset, std::size_t count, std::uint8_t* out) const;
 
     // The bytes from `offset` on: at least `count` of them unless the file ends first, often
-    // more. Valid until the next call; read them only inside Guarded().
+    // more; valid until the next call. Throws paradox::Error when another program has cut the
+    // file short since it was opened and the bytes asked for are gone.
     std::span<const std::uint8_t> Window(std::uint64_t offset, std::size_t count);
 
-    // Runs `read`, which may read windows. A file that another program cuts short while it is
-    // mapped faults on the lost pages; the read then sees zeros in their place and runs to its
-    // end, and Guarded throws paradox::Error instead of the process ending. Whatever `read` kept
-    // from such a read must be dropped by its caller when Guarded throws.
-    template <class Read> void Guarded(Read&& read)
-    {
-        if (fd_ < 0)
-            read();
-        else
-            RunGuarded(&Call<Read>, &read);
-    }
-
 private:
-    template <class Read> static void Call(void* read) { (*static_cast<Read*>(read))(); }
-    void RunGuarded(void (*call)(void*), void* read);
-    void Unmap();
-
     // What tells one version of the file from the next without reading it all: the file at the
     // path, its size and time of change, and its first bytes, which hold the table's shape.
     struct Identity
@@ -74,9 +60,8 @@ private:
     int fd_ = -1;
     std::uint64_t size_ = 0;
     std::vector<std::uint8_t> memory_; // the bytes of a table given in memory
-    std::uint8_t* map_ = nullptr;      // the mapped window of a file
-    std::uint64_t mapOffset_ = 0;
-    std::size_t mapLength_ = 0;
+    std::vector<std::uint8_t> window_; // the window of a file last read
+    std::uint64_t windowOffset_ = 0;
 };
 
 } // namespace paradox

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Enough records for several of the engine's mapped windows. Idioms of every length from empty
+// Enough records for several of the engine's windows. Idioms of every length from empty
 // to the full 60 bytes, with bytes above 0x7F, so that a text ends anywhere in a group of eight
 // and in either chunk of a record that straddles two.
 std::vector<fixtures::Record> Entries()
@@ -53,7 +53,7 @@ struct OpenTable
 
 } // namespace
 
-class TestMappedTable : public QObject
+class TestTableFile : public QObject
 {
     Q_OBJECT
 
@@ -64,14 +64,14 @@ private slots:
     void fileCutShortWhileOpen();
 };
 
-void TestMappedTable::scanAndDirectReadsGiveTheStoredTexts_data()
+void TestTableFile::scanAndDirectReadsGiveTheStoredTexts_data()
 {
     QTest::addColumn<QString>("password");
     QTest::newRow("plain") << QString();
     QTest::newRow("encrypted") << QStringLiteral("tajne");
 }
 
-void TestMappedTable::scanAndDirectReadsGiveTheStoredTexts()
+void TestTableFile::scanAndDirectReadsGiveTheStoredTexts()
 {
     QFETCH(QString, password);
     OpenTable t(password.toStdString());
@@ -94,7 +94,7 @@ void TestMappedTable::scanAndDirectReadsGiveTheStoredTexts()
     QCOMPARE(first, expected[0][0]);
 }
 
-void TestMappedTable::fileCutShortWhileOpen_data()
+void TestTableFile::fileCutShortWhileOpen_data()
 {
     QTest::addColumn<QString>("password");
     QTest::addColumn<double>("keptShare");
@@ -105,14 +105,14 @@ void TestMappedTable::fileCutShortWhileOpen_data()
     QTest::newRow("encrypted, cut halfway") << QStringLiteral("tajne") << 0.5;
 }
 
-void TestMappedTable::fileCutShortWhileOpen()
+void TestTableFile::fileCutShortWhileOpen()
 {
     QFETCH(QString, password);
     QFETCH(double, keptShare);
     OpenTable t(password.toStdString());
     const auto& expected = Expected();
     const std::uint32_t last = t.table->recordCount() - 1;
-    // Both ends of the file mapped and read before the cut.
+    // Both ends of the file read before the cut.
     QCOMPARE(t.table->AlphaBytes(0, t.idiom), expected[0][0]);
     QCOMPARE(t.table->AlphaBytes(last, t.idiom), expected[last][0]);
 
@@ -137,5 +137,5 @@ void TestMappedTable::fileCutShortWhileOpen()
     QVERIFY_THROWS_EXCEPTION(paradox::Error, scanOn());
 }
 
-QTEST_GUILESS_MAIN(TestMappedTable)
-#include "TestMappedTable.moc"
+QTEST_GUILESS_MAIN(TestTableFile)
+#include "TestTableFile.moc"
