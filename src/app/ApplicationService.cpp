@@ -1,5 +1,6 @@
 #include "ApplicationService.h"
 
+#include "SelectedText.h"
 #include "WindowHost.h"
 
 #include <QDBusMessage>
@@ -9,6 +10,8 @@
 const QString ApplicationService::kServiceName = QStringLiteral(WERTAL_APP_ID);
 const QString ApplicationService::kObjectPath =
     QLatin1Char('/') + QStringLiteral(WERTAL_APP_ID).replace(QLatin1Char('.'), QLatin1Char('/'));
+
+const QString ApplicationService::kSearchSelection = QStringLiteral("search-selection");
 
 namespace {
 const QString kInterface = QStringLiteral("org.freedesktop.Application");
@@ -51,9 +54,13 @@ void ApplicationService::Open(const QStringList& uris, const QVariantMap& platfo
         host_->Search(search->text, search->wordsMode);
 }
 
-void ApplicationService::ActivateAction(const QString&, const QVariantList&, const QVariantMap& platform_data)
+// "Wyszukaj zaznaczony tekst", as plinor --selection; any other action only raises the window.
+void ApplicationService::ActivateAction(const QString& action_name, const QVariantList&,
+                                        const QVariantMap& platform_data)
 {
     host_->Raise(ActivationToken(platform_data));
+    if (action_name == kSearchSelection)
+        host_->Search(SelectedText(), true);
 }
 
 bool HandToRunningWindow(QDBusConnection bus, const std::optional<SearchUri>& search)

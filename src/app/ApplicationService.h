@@ -14,8 +14,8 @@ class WindowHost;
 
 // The program on the session bus, under its application id: org.freedesktop.Application, by
 // which the desktop starts and raises it (DBusActivatable) and a second plinor hands its search
-// to the first. Open takes search URIs (SearchUri); ActivateAction raises the window, since
-// the menu entry names no actions.
+// to the first. Open takes search URIs (SearchUri); ActivateAction knows the menu entry's
+// action "search-selection".
 class ApplicationService : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ class ApplicationService : public QDBusAbstractAdaptor
 public:
     static const QString kServiceName; // the application id
     static const QString kObjectPath;  // derived from it, as the convention asks
+    static const QString kSearchSelection;
 
     explicit ApplicationService(WindowHost* host);
 

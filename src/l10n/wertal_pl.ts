@@ -415,6 +415,17 @@ idiom, tabulator i jego znaczenie, w kolejności tabeli. Kod wyjścia: 0, gdy co
     </message>
 </context>
 <context>
+    <name>StartOptions</name>
+    <message>
+        <source>Searches for the text selected in any program: the X11 primary selection, or the clipboard where there is none.</source>
+        <translation>Wyszukuje tekst zaznaczony w dowolnym programie: zaznaczenie główne X11 albo schowek, gdy go nie ma.</translation>
+    </message>
+    <message>
+        <source>give TEXT or --selection, not both</source>
+        <translation>podaj TEKST albo --selection, nie oba</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Error</source>

@@ -41,6 +41,7 @@ grep -qx 'Exec=plinor' "$entry" || fail "the menu entry does not start plinor"
 grep -qx 'StartupWMClass=plinor' "$entry" || fail "the menu entry does not name the window's class"
 ! grep -q '^Path=' "$entry" || fail "the menu entry names a working directory; the program finds its table itself"
 grep -qx 'DBusActivatable=true' "$entry" || fail "the menu entry does not let the session bus start the program"
+grep -qx 'Exec=plinor --selection' "$entry" || fail "the menu entry's action does not search the selection"
 service=$root$datadir/dbus-1/services/$app.service
 grep -qx "Name=$app" "$service" || fail "the D-Bus service file does not name the application's id"
 grep -qx "Exec=$bindir/plinor --service" "$service" || fail "the D-Bus service file does not start the installed plinor"

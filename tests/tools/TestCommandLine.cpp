@@ -148,6 +148,9 @@ void TestCommandLine::conventions_data()
     QTest::newRow("window, two modes")
         << "plinor" << QStringList{"--phrase", "--words", "kot"} << 2 << QByteArray()
         << "plinor: give only one of --words and --phrase\n" + plinorHint;
+    QTest::newRow("window, a text and the selection")
+        << "plinor" << QStringList{"--selection", "kot"} << 2 << QByteArray()
+        << "plinor: give TEXT or --selection, not both\n" + plinorHint;
     QTest::newRow("window, help names the text")
         << "plinor" << QStringList{"--help"} << 0 << QByteArray("Usage: plinor [options] [TEXT...]")
         << QByteArray();
