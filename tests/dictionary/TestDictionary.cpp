@@ -31,7 +31,7 @@ static_assert(std::string_view(schema::kStoredColumns[kIdiom].name) == "Idiom");
 static_assert(std::string_view(schema::kStoredColumns[kMeaning].name) == "Znaczenie");
 
 // A dictionary to trust rather than a sample.
-constexpr std::size_t kLeastEntries = 1500;
+constexpr std::size_t kLeastEntries = 5000;
 
 // The usage labels a meaning may open with, at most two and in this order.
 constexpr std::size_t kMostLabels = 2;
