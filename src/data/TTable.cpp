@@ -216,6 +216,7 @@ void TTable::OpenEngine()
     } else {
         table->Unlock({});
     }
+    table->KeepScanned(!ReadsOnce);
     passThrough_ = text::IsPassThrough(table->header().codePage);
     recode_ = text::RecodeToCp1250(table->header().codePage);
     engine_ = std::move(table);

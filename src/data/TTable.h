@@ -42,6 +42,10 @@ public:
     // As the window's table is set up; the engine has no other mode.
     bool ReadOnly = true;
     bool Exclusive = false;
+    // For a program that reads the table through once, as a lookup from the command line does:
+    // the engine then keeps no copy of the idioms for the searches that would follow, whose
+    // memory would cost more than it saves.
+    bool ReadsOnce = false;
     FilterRecordEvent OnFilterRecord;
     CalcFieldsEvent OnCalcFields;
 

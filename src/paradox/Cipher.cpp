@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <immintrin.h>
 
 namespace paradox {
 
@@ -118,13 +119,59 @@ std::uint8_t Byte(std::uint32_t value, int index)
 
 const std::array<std::uint8_t, 256> ByteDecryptor::kPermutation = kC;
 
-ByteDecryptor::ByteDecryptor(std::uint32_t key)
+ByteDecryptor::ByteDecryptor(std::uint32_t key, Gather gather) : gather_(gather)
 {
     for (std::size_t x = 0; x < 256; ++x)
         xorA_[x] = kA2[x + Byte(key, 0)];
     for (std::size_t c = 0; c < kRows; ++c)
         for (std::size_t y = 0; y < 256; ++y)
             rows_[c * 256 + y] = kB2[y + Byte(key, 1)] ^ kC2[y + c];
+}
+
+bool ByteDecryptor::VectorAvailable()
+{
+    static const bool available = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    return available;
+}
+
+// A chunk's 256 bytes, each XORed with its row, lie in four registers; two two-register byte
+// permutes pick 64 plain bytes by the low seven bits of their source, and its high bit chooses
+// between the two.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t
+ByteDecryptor::TextVector(const std::uint8_t* block, std::size_t offset, std::size_t width,
+                          std::uint8_t* out) const
+{
+    std::size_t n = 0;
+    while (n < width) {
+        const std::size_t at = offset + n;
+        const std::size_t x0 = at & 0xFF;
+        const std::uint8_t* chunk = block + (at & ~std::size_t{0xFF});
+        const std::uint8_t* row = rows_.data() + ((at >> 8) & (kRows - 1)) * 256;
+        __m512i table[4];
+        for (int i = 0; i < 4; ++i)
+            table[i] = _mm512_xor_si512(_mm512_loadu_si512(chunk + 64 * i), _mm512_loadu_si512(row + 64 * i));
+        const std::size_t x1 = x0 + std::min<std::size_t>(width - n, 256 - x0);
+        for (std::size_t x = x0; x < x1; x += 64) {
+            const std::size_t count = std::min<std::size_t>(64, x1 - x);
+            const __mmask64 valid = count == 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+            const __m512i source = _mm512_maskz_loadu_epi8(valid, source_.data() + x);
+            const __m512i low = _mm512_permutex2var_epi8(table[0], source, table[1]);
+            const __m512i high = _mm512_permutex2var_epi8(table[2], source, table[3]);
+            const __m512i plain =
+                _mm512_xor_si512(_mm512_mask_blend_epi8(_mm512_movepi8_mask(source), low, high),
+                                 _mm512_maskz_loadu_epi8(valid, xorA_.data() + x));
+            std::uint8_t* to = out + n + (x - x0);
+            const __mmask64 nul = _mm512_mask_cmpeq_epi8_mask(valid, plain, _mm512_setzero_si512());
+            if (nul != 0) {
+                const auto k = static_cast<std::size_t>(__builtin_ctzll(nul));
+                _mm512_mask_storeu_epi8(to, (__mmask64{1} << k) - 1, plain);
+                return n + (x - x0) + k;
+            }
+            _mm512_mask_storeu_epi8(to, valid, plain);
+        }
+        n += x1 - x0;
+    }
+    return n;
 }
 
 void EncryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)

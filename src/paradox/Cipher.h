@@ -25,7 +25,17 @@ void EncryptBlock(std::uint8_t* block, std::size_t size, std::uint32_t key, std:
 class ByteDecryptor
 {
 public:
-    explicit ByteDecryptor(std::uint32_t key);
+    // How Text gathers a text's bytes: one at a time, or 64 at a time with the processor's
+    // byte permutes where it has them (AVX-512 VBMI).
+    enum class Gather { Bytes, Vector };
+    static bool VectorAvailable();
+
+    explicit ByteDecryptor(std::uint32_t key)
+        : ByteDecryptor(key, VectorAvailable() ? Gather::Vector : Gather::Bytes)
+    {
+    }
+    // `gather` must be one the processor has.
+    ByteDecryptor(std::uint32_t key, Gather gather);
 
     // Decryption depends on the block number's low byte; `blockNumber` counts from 1.
     void SetBlock(std::uint32_t blockNumber) { d_ = static_cast<std::uint8_t>(blockNumber); }
@@ -49,6 +59,14 @@ public:
                 source_[x] = static_cast<std::uint8_t>(kPermutation[x] - d_);
             sourceBlock_ = d_;
         }
+        return gather_ == Gather::Vector ? TextVector(block, offset, width, out)
+                                         : TextBytes(block, offset, width, out);
+    }
+
+private:
+    std::size_t TextBytes(const std::uint8_t* block, std::size_t offset, std::size_t width,
+                          std::uint8_t* out) const
+    {
         std::size_t n = 0;
         while (n < width) {
             const std::size_t at = offset + n;
@@ -81,8 +99,9 @@ public:
         }
         return n;
     }
+    std::size_t TextVector(const std::uint8_t* block, std::size_t offset, std::size_t width,
+                           std::uint8_t* out) const;
 
-private:
     static constexpr std::size_t kRows = 128;                // chunks in the largest block, 32 KiB
     static const std::array<std::uint8_t, 256> kPermutation; // table C
 
@@ -91,6 +110,7 @@ private:
     int sourceBlock_ = -1;                       // the d that source_ is for
     std::array<std::uint8_t, 256> xorA_;         // A[x + a]
     std::array<std::uint8_t, kRows * 256> rows_; // B[y + b] ^ C[y + c], a row for each chunk c
+    Gather gather_;
 };
 
 // The checksum that an encrypted table stores as its key; passwords are cut to 255 bytes.

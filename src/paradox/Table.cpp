@@ -285,7 +285,7 @@ std::string_view Table::ScanAlpha(std::uint32_t record, int field) const
             ExtendColumn();
         if (record < column_->count)
             return column_->Value(record);
-    } else if (!column_ && record == 0 && recordCount_ > 0) {
+    } else if (!column_ && keepScanned_ && record == 0 && recordCount_ > 0) {
         const FieldDescriptor& f = AlphaField(field);
         column_ = std::make_unique<Column>(field, std::size_t{recordCount_} * f.width, recordCount_);
         ExtendColumn();

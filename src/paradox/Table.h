@@ -59,6 +59,8 @@ public:
     // field so read from the first record on is kept in memory, densely, as it is read: later
     // passes read it from there, and what they give stays valid as long as the table.
     std::string_view ScanAlpha(std::uint32_t record, int field) const;
+    // Whether ScanAlpha keeps the field it reads (the default); without, it reads as AlphaBytes.
+    void KeepScanned(bool keep) { keepScanned_ = keep; }
     // Same as AlphaBytes, converted into Windows-1250; `out` keeps its capacity.
     void ReadAlpha(std::uint32_t record, int field, std::string& out) const;
 
@@ -90,6 +92,7 @@ private:
     const text::ByteMap* recode_ = nullptr; // null when the code page is Windows-1250 already
     std::size_t wholeBlocks_ = 0;           // data blocks that lie entirely inside the file
     bool unlocked_ = false;
+    bool keepScanned_ = true;
     mutable ByteDecryptor decryptor_;
     std::vector<ChainBlock> chain_; // the data blocks that hold records, in table order
     std::uint32_t recordCount_ = 0;

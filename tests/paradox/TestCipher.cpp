@@ -54,9 +54,13 @@ void TestCipher::decryptsWhatEncryptionWrote_data()
     QTest::addColumn<quint32>("key");
     QTest::addColumn<quint32>("blockNumber");
     QTest::addColumn<int>("size");
-    QTest::newRow("first block, 2 KiB") << 0xAD30E9E9u << 1u << 2048;
-    QTest::newRow("block 300 wraps d, 32 KiB") << 0x0A25E09Au << 300u << 32768;
-    QTest::newRow("one chunk, key with zero bytes") << 0x01000000u << 65535u << 256;
+    QTest::addColumn<bool>("vector");
+    for (const bool vector : {false, true}) {
+        const char* gather = vector ? ", 64 at a time" : ", byte by byte";
+        QTest::addRow("first block, 2 KiB%s", gather) << 0xAD30E9E9u << 1u << 2048 << vector;
+        QTest::addRow("block 300 wraps d, 32 KiB%s", gather) << 0x0A25E09Au << 300u << 32768 << vector;
+        QTest::addRow("one chunk, key with zero bytes%s", gather) << 0x01000000u << 65535u << 256 << vector;
+    }
 }
 
 // Byte by byte, and as texts that end at a NUL or at their width, from any offset, across
@@ -66,6 +70,9 @@ void TestCipher::decryptsWhatEncryptionWrote()
     QFETCH(quint32, key);
     QFETCH(quint32, blockNumber);
     QFETCH(int, size);
+    QFETCH(bool, vector);
+    if (vector && !paradox::ByteDecryptor::VectorAvailable())
+        QSKIP("This processor has no AVX-512 byte permutes");
     std::mt19937 random(blockNumber);
     std::vector<std::uint8_t> plain(static_cast<std::size_t>(size));
     for (auto& b : plain)
@@ -74,7 +81,8 @@ void TestCipher::decryptsWhatEncryptionWrote()
     std::vector<std::uint8_t> block = plain;
     paradox::EncryptBlock(block.data(), block.size(), key, blockNumber);
     QVERIFY(block != plain);
-    paradox::ByteDecryptor decryptor(key);
+    paradox::ByteDecryptor decryptor(key, vector ? paradox::ByteDecryptor::Gather::Vector
+                                                 : paradox::ByteDecryptor::Gather::Bytes);
     decryptor.SetBlock(blockNumber);
     for (std::size_t i = 0; i < block.size(); ++i)
         if (decryptor.At(block.data(), i) != plain[i])
@@ -82,7 +90,7 @@ void TestCipher::decryptsWhatEncryptionWrote()
 
     std::vector<std::uint8_t> text(256);
     for (std::size_t offset = 0; offset < block.size(); offset += 37)
-        for (const std::size_t width : {1, 7, 8, 9, 17, 60, 255}) {
+        for (const std::size_t width : {1, 7, 8, 9, 17, 60, 63, 64, 65, 100, 255}) {
             const std::size_t w = std::min(width, block.size() - offset);
             const auto begin = plain.begin() + static_cast<std::ptrdiff_t>(offset);
             const std::vector<std::uint8_t> expected(

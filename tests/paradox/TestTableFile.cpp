@@ -67,14 +67,18 @@ private slots:
 void TestTableFile::scanAndDirectReadsGiveTheStoredTexts_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::newRow("plain") << QString();
-    QTest::newRow("encrypted") << QStringLiteral("tajne");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("plain") << QString() << true;
+    QTest::newRow("encrypted") << QStringLiteral("tajne") << true;
+    QTest::newRow("encrypted, read once") << QStringLiteral("tajne") << false;
 }
 
 void TestTableFile::scanAndDirectReadsGiveTheStoredTexts()
 {
     QFETCH(QString, password);
+    QFETCH(bool, kept);
     OpenTable t(password.toStdString());
+    t.table->KeepScanned(kept);
     const auto& expected = Expected();
     QVERIFY(QFileInfo(t.path).size() > 4 << 20); // beyond the first windows
     QCOMPARE(t.table->recordCount(), static_cast<std::uint32_t>(expected.size()));
@@ -86,12 +90,13 @@ void TestTableFile::scanAndDirectReadsGiveTheStoredTexts()
         QCOMPARE(t.table->ScanAlpha(r, t.idiom), expected[r][0]);
         QCOMPARE(t.table->AlphaBytes(r, t.meaning), expected[r][1]);
     }
-    // The kept texts outlive every later read, also a scan of the other field.
     for (std::uint32_t r = expected.size(); r-- > 0;) {
         QCOMPARE(t.table->AlphaBytes(r, t.idiom), expected[r][0]);
         QCOMPARE(t.table->ScanAlpha(r, t.meaning), expected[r][1]);
     }
-    QCOMPARE(first, expected[0][0]);
+    // The kept texts outlive every later read, also a scan of the other field.
+    if (kept)
+        QCOMPARE(first, expected[0][0]);
 }
 
 void TestTableFile::fileCutShortWhileOpen_data()

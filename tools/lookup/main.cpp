@@ -97,6 +97,7 @@ int main(int argc, char** argv)
     Session.SetPasswordPrompt(TerminalPrompt());
 
     TTable& Wertal = dictionary.Wertal;
+    Wertal.ReadsOnce = true; // one search, and the program ends
     if (options->table.isEmpty()) {
         Wertal.DatabaseName = DictionaryFolder(Wertal.TableName);
     } else {
