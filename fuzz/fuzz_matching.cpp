@@ -1,7 +1,7 @@
 // Checks the text layer and the matching rule against naive references written from their
-// definitions: trim and fold here, the word split and both search modes in the reference that
-// the tests share (tests/reference); and that two of the search options only ever add to what
-// the rule finds.
+// definitions: trim and fold here, the word split, both search modes and the rule of meanings
+// in the reference that the tests share (tests/reference); and that Polish letters as plain
+// ones only ever add to what the rule finds.
 
 #include "PlainRule.h"
 #include "search/IdiomDictionary.h"
@@ -101,16 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(dictionary.Matches(idiom) == reference::PlainRule(idiom, search, wordsMode));
     }
 
-    // Polish letters as plain ones, and the meanings, only ever add entries; a meaning matches
-    // as the same text would as an idiom.
+    // Polish letters as plain ones only ever add entries; with the meanings on, the idiom keeps
+    // the plain rule and the meaning follows the rule of prose.
     for (const bool wordsMode : {true, false}) {
         dictionary.StoreCriteria(search, wordsMode);
         const bool plain = dictionary.Matches(idiom);
         dictionary.StoreCriteria(search, wordsMode, {false, true, false});
         Check(!plain || dictionary.Matches(idiom));
         dictionary.StoreCriteria(search, wordsMode, {false, false, true});
-        Check(dictionary.Matches(idiom, "") == (plain || dictionary.Matches("")));
-        Check(dictionary.Matches("", idiom) == (plain || dictionary.Matches("")));
+        Check(dictionary.Matches(idiom, "") == plain);
+        Check(dictionary.Matches("", idiom) == reference::MeaningRule(idiom, search, wordsMode));
     }
     return 0;
 }

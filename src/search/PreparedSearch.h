@@ -45,6 +45,12 @@ public:
     }
     // Phrase mode: the phrase, folded likewise.
     const std::string& Phrase(bool plainLetters) const { return plainLetters ? plainPhrase_ : phrase_; }
+    // Words mode, as a meaning is read: the runs of letters and digits of the search words,
+    // folded likewise; none when they hold no letter or digit.
+    const std::vector<std::string>& MeaningWords(bool plainLetters) const
+    {
+        return plainLetters ? plainMeaningWords_ : meaningWords_;
+    }
     // What "all forms" looks for; null when the search does not match by forms.
     const FormsSearch* Forms() const { return forms_.get(); }
 
@@ -54,6 +60,8 @@ private:
     bool ruleAlone_;
     std::vector<std::string> words_;
     std::vector<std::string> plainWords_;
+    std::vector<std::string> meaningWords_;
+    std::vector<std::string> plainMeaningWords_;
     std::string phrase_;
     std::string plainPhrase_;
     std::unique_ptr<const FormsSearch> forms_;

@@ -19,13 +19,15 @@ public:
     // every search word is one of the words Split cuts from it. With "plain letters" both sides
     // are folded with the Polish letters as Latin ones. With "all forms" a word matches by its
     // forms (FormsSearch) wherever it matches by the rule alone, and more; a phrase matches by
-    // its words' forms or as the rule has it. With "in meanings" the meaning is judged as the
-    // idiom is, and either may match.
+    // its words' forms or as the rule has it. With "in meanings" the meaning may match too, read
+    // as prose: its words are runs of letters and digits, and a phrase neither begins nor ends
+    // inside one of them, so that "oczy" finds "oczy," there but not "oczywiste".
     bool Matches(const PreparedSearch& search, std::string_view idiom, std::string_view meaning);
 
 private:
-    bool MatchesText(const PreparedSearch& search, std::string_view text);
+    bool MatchesText(const PreparedSearch& search, std::string_view text, bool meaning);
     template <bool PlainLetters> bool MatchesRule(const PreparedSearch& search, std::string_view text);
+    template <bool PlainLetters> bool MatchesMeaningRule(const PreparedSearch& search, std::string_view text);
     bool IdiomHasWord(std::string_view word) const;
 
     std::string folded_; // the text under test, folded

@@ -77,6 +77,8 @@ private slots:
     void changedFileIsReadAfresh();
     void optionsMenuAfterAboutAllOff();
     void optionsApplyToTheNextSearch();
+    void meaningsAreReadAsProse_data();
+    void meaningsAreReadAsProse();
     void optionsSurviveRestartPasswordUntouched();
     void chosenOptionsShowBesideTheControls();
     void missingDictionaryDisablesWordForms();
@@ -727,6 +729,50 @@ void TestMainForm::optionsApplyToTheNextSearch()
         ChooseOption(option);
     Search("kot");
     QCOMPARE(GridIdioms(), QStringList{"Kot w butach"});
+}
+
+void TestMainForm::meaningsAreReadAsProse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("phrase");
+    QTest::addColumn<QStringList>("idioms");
+    const QString hand = QStringLiteral("Prawa ręka");
+    const QString eyes = QStringLiteral("Mieć oczy dookoła głowy");
+    QTest::newRow("a word before a comma") << "bliski" << false << QStringList{hand};
+    QTest::newRow("a word at the meaning's end") << "zaufany" << false << QStringList{hand};
+    QTest::newRow("no word inside a word") << "oczy" << false << QStringList{eyes};
+    QTest::newRow("no phrase inside a word") << "oczy" << true << QStringList{eyes};
+    QTest::newRow("a phrase across a comma") << "bliski, zaufany" << true << QStringList{hand};
+    QTest::newRow("the idiom's comma still counts") << "be" << false << QStringList();
+    QTest::newRow("the idiom's phrase inside words") << "ni b" << true << QStringList{"Ani be, ani me"};
+}
+
+// With "Szukaj także w znaczeniach" on, a meaning's words are its runs of letters and digits,
+// and a phrase there is made of whole words; the idiom keeps its rule. The lookup tool agrees.
+void TestMainForm::meaningsAreReadAsProse()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, phrase);
+    QFETCH(QStringList, idioms);
+    harness_.WriteDictionary(fixtures::IdiomOptions(kPassword),
+                             {{"Prawa r\xeaka", "Kto\x9c bliski, zaufany"},
+                              {"Oczko w g\xb3owie", "Rzecz oczywista, uroczy\x9c\x63ie strze\xbfona"},
+                              {"Ani be, ani me", "Nic nie powiedzie\xe6"},
+                              {"Mie\xe6 oczy dooko\xb3\x61 g\xb3owy", "Widzie\xe6 wszystko"}});
+    ChooseOption(form_->OptionItem(&SearchOptions::InMeanings));
+    if (phrase)
+        QTest::mouseClick(form_->OpcjeBox->findChildren<QRadioButton*>().at(0), Qt::LeftButton);
+    Search(text);
+    QCOMPARE(GridIdioms(), idioms);
+
+    const ToolRun run =
+        RunLookup({"--meanings", phrase ? "--phrase" : "--words", text},
+                  {.configHome = harness_.FilePath("config"), .workingDirectory = harness_.FilePath(".")});
+    QVERIFY2(run.ExitedWith(idioms.isEmpty() ? 1 : 0), qPrintable(run.Describe()));
+    QStringList found;
+    for (const QString& line : QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts))
+        found << line.section('\t', 0, 0);
+    QCOMPARE(found, idioms);
 }
 
 void TestMainForm::optionsSurviveRestartPasswordUntouched()

@@ -3,7 +3,8 @@
 // The plain rule as written for the user, apart from the code under test, for the tests and
 // the fuzzer to check the search against: phrase mode finds the folded, trimmed search text
 // inside the folded, trimmed idiom; words mode finds every search word, folded, among the
-// words of the folded idiom.
+// words of the folded idiom. And the rule of a meaning, which is prose: its words are runs of
+// letters and digits, and a phrase must neither begin nor end inside one of them.
 
 #include "text/Cp1250.h"
 
@@ -70,6 +71,63 @@ inline bool PlainRule(const Idiom& idiom, const Search& search, bool wordsMode)
 inline bool PlainRule(std::string_view idiom, std::string_view search, bool wordsMode)
 {
     return PlainRule(Idiom(idiom), Search(search), wordsMode);
+}
+
+// The Windows-1250 letters, those with a case partner and ß and µ, and the digits.
+inline bool LetterOrDigit(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'))
+        return true;
+    if (b >= 0xC0)
+        return b != 0xD7 && b != 0xF7 && b != 0xFF;
+    for (const unsigned char letter : {0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x9A, 0x9C, 0x9D, 0x9E, 0x9F, 0xA3,
+                                       0xA5, 0xAA, 0xAF, 0xB3, 0xB5, 0xB9, 0xBA, 0xBC, 0xBE, 0xBF})
+        if (b == letter)
+            return true;
+    return false;
+}
+
+// The words of prose: its runs of letters and digits.
+inline std::vector<std::string> Runs(std::string_view text)
+{
+    std::vector<std::string> runs(1);
+    for (char c : text) {
+        if (LetterOrDigit(c))
+            runs.back() += c;
+        else if (!runs.back().empty())
+            runs.emplace_back();
+    }
+    if (runs.back().empty())
+        runs.pop_back();
+    return runs;
+}
+
+// Words mode finds every run of the folded search text among the runs of the folded meaning,
+// and nothing for a search without one; phrase mode finds the folded, trimmed search text in
+// the folded meaning where no letter or digit comes right before a letter or digit it begins
+// with, nor right after one it ends with.
+inline bool MeaningRule(std::string_view meaning, std::string_view search, bool wordsMode)
+{
+    const std::string folded = text::Fold(meaning);
+    if (wordsMode) {
+        const std::vector<std::string> words = Runs(text::Fold(search));
+        const std::vector<std::string> meaningWords = Runs(folded);
+        for (const std::string& word : words)
+            if (std::find(meaningWords.begin(), meaningWords.end(), word) == meaningWords.end())
+                return false;
+        return !words.empty();
+    }
+    const std::string phrase = text::Fold(text::Trim(search));
+    if (phrase.empty())
+        return false;
+    for (std::size_t at = folded.find(phrase); at != std::string::npos; at = folded.find(phrase, at + 1)) {
+        const std::size_t end = at + phrase.size();
+        if ((at == 0 || !LetterOrDigit(folded[at - 1]) || !LetterOrDigit(phrase.front())) &&
+            (end == folded.size() || !LetterOrDigit(folded[end]) || !LetterOrDigit(phrase.back())))
+            return true;
+    }
+    return false;
 }
 
 } // namespace reference

@@ -56,6 +56,7 @@ class TestSearchOptions : public QObject
 private slots:
     void initTestCase();
     void allOptionsOffGiveTodaysRows();
+    void meaningsReadAsProse();
     void options_data();
     void options();
     void missingDictionaryLeavesThePlainRule();
@@ -66,17 +67,17 @@ void TestSearchOptions::initTestCase()
     Shared().Forms().LoadInBackground();
 }
 
-// Every word of every bundled idiom, as written and in lower case, its first three letters, and
-// every two neighbouring words as a phrase, searched for in both modes over the whole bundled
-// dictionary, with its meanings given to the filter as the table gives them.
-void TestSearchOptions::allOptionsOffGiveTodaysRows()
+namespace {
+// Every word of the texts, as written and in lower case, its first three letters, and every two
+// neighbouring words as a phrase; then every n-th of them: a pass judges every entry for every
+// search, so it would grow with the square of the dictionary; this keeps it to some 4,000
+// searches however large it grows.
+std::vector<std::string> Searches(const std::vector<std::string>& texts, std::vector<std::string> searches)
 {
     constexpr std::size_t kSearches = 4000;
-    const std::vector<Entry> entries = BundledEntries();
-    QVERIFY(entries.size() > 600);
     std::set<std::string> found;
-    for (const Entry& entry : entries) {
-        const std::vector<std::string> words = reference::Words(entry.idiom);
+    for (const std::string& text : texts) {
+        const std::vector<std::string> words = reference::Words(text);
         for (std::size_t i = 0; i < words.size(); ++i) {
             found.insert(words[i]);
             found.insert(text::ToCp1250(text::ToUnicode(words[i]).toLower()).value_or(words[i]));
@@ -85,14 +86,33 @@ void TestSearchOptions::allOptionsOffGiveTodaysRows()
                 found.insert(words[i] + ' ' + words[i + 1]);
         }
     }
-    // Every n-th of them: the pass judges every entry for every search, so it would grow with
-    // the square of the dictionary; this keeps it to some 4,000 searches however large it grows.
-    std::vector<std::string> searches = {"be,", "  kota \t w ", "\xa0", "-"};
     const std::size_t stride = found.size() / kSearches + 1;
     std::size_t at = 0;
     for (const std::string& search : found)
         if (at++ % stride == 0)
             searches.push_back(search);
+    return searches;
+}
+
+QString Describe(bool wordsMode, const std::string& search, const Entry& entry, bool expected)
+{
+    return QStringLiteral("%1 «%2» in «%3» – «%4»: the rule says %5")
+        .arg(wordsMode ? "words" : "phrase", text::ToUnicode(search), text::ToUnicode(entry.idiom),
+             text::ToUnicode(entry.meaning))
+        .arg(expected);
+}
+} // namespace
+
+// Searches made of the bundled idioms' words in both modes over the whole bundled dictionary,
+// with its meanings given to the filter as the table gives them.
+void TestSearchOptions::allOptionsOffGiveTodaysRows()
+{
+    const std::vector<Entry> entries = BundledEntries();
+    QVERIFY(entries.size() > 600);
+    std::vector<std::string> texts;
+    for (const Entry& entry : entries)
+        texts.push_back(entry.idiom);
+    const std::vector<std::string> searches = Searches(texts, {"be,", "  kota \t w ", "\xa0", "-"});
     // Each text read by the reference once, not once for every pair.
     std::vector<reference::Idiom> idioms;
     for (const Entry& entry : entries)
@@ -107,15 +127,45 @@ void TestSearchOptions::allOptionsOffGiveTodaysRows()
                 const Entry& entry = entries[i];
                 const bool expected = reference::PlainRule(idioms[i], expectedSearch, wordsMode);
                 if (dictionary.Matches(entry.idiom, entry.meaning) != expected)
-                    QFAIL(qPrintable(QStringLiteral("%1 «%2» in «%3»: the plain rule says %4")
-                                         .arg(wordsMode ? "words" : "phrase", text::ToUnicode(search),
-                                              text::ToUnicode(entry.idiom))
-                                         .arg(expected)));
+                    QFAIL(qPrintable(Describe(wordsMode, search, entry, expected)));
                 matched += expected;
             }
         }
     }
     QVERIFY(matched > 10000);
+}
+
+// With the meanings on alone, searches made of the bundled meanings' words, punctuation and
+// word beginnings among them: the idiom keeps the plain rule, the meaning follows the rule of
+// prose.
+void TestSearchOptions::meaningsReadAsProse()
+{
+    const std::vector<Entry> entries = BundledEntries();
+    QVERIFY(entries.size() > 600);
+    std::vector<std::string> texts;
+    for (const Entry& entry : entries)
+        texts.push_back(entry.meaning);
+    const std::vector<std::string> searches = Searches(texts, {"be,", "oczy", "(np.", "np.", "-", "1"});
+    std::vector<reference::Idiom> idioms;
+    for (const Entry& entry : entries)
+        idioms.emplace_back(entry.idiom);
+    IdiomDictionary& dictionary = Shared();
+    int byMeaning = 0;
+    for (const bool wordsMode : {true, false}) {
+        for (const std::string& search : searches) {
+            dictionary.StoreCriteria(search, wordsMode, {false, false, true});
+            const reference::Search expectedSearch(search);
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const Entry& entry = entries[i];
+                const bool idiom = reference::PlainRule(idioms[i], expectedSearch, wordsMode);
+                const bool meaning = reference::MeaningRule(entry.meaning, search, wordsMode);
+                if (dictionary.Matches(entry.idiom, entry.meaning) != (idiom || meaning))
+                    QFAIL(qPrintable(Describe(wordsMode, search, entry, idiom || meaning)));
+                byMeaning += meaning && !idiom;
+            }
+        }
+    }
+    QVERIFY(byMeaning > 10000);
 }
 
 void TestSearchOptions::options_data()
@@ -172,11 +222,49 @@ void TestSearchOptions::options_data()
     const QString trusted = QStringLiteral("Najbliższy, zaufany współpracownik");
     row("a word of the meaning", right, "zaufany", true, "m", true, trusted);
     row("meanings only with the option", right, "zaufany", true, "", false, trusted);
-    row("a phrase of the meaning", right, "zaufany wsp", false, "m", true, trusted);
+    row("a phrase of the meaning", right, "zaufany współpracownik", false, "m", true, trusted);
+    row("a phrase of the meaning's whole words", right, "zaufany wsp", false, "m", false, trusted);
     row("the idiom still matches", right, "prawa", true, "m", true, trusted);
     row("idiom and meaning are not mixed", right, "prawa zaufany", true, "m", false, trusted);
     row("meaning by its forms", right, "zaufanego najbliższego", true, "fm", true, trusted);
     row("meaning without Polish letters", right, "wspolpracownik", true, "pm", true, trusted);
+    // A meaning is prose: a word is a run of letters and digits, whatever the other options.
+    const QString close = QStringLiteral("Przyjaciel od serca");
+    const QString friendly = QStringLiteral("Ktoś bliski, zaufany (np. brat); «swój»");
+    for (const char* options : {"m", "pm", "fm", "fpm"}) {
+        const QByteArray o(options);
+        row(("word before a comma, " + o).constData(), close, "bliski", true, options, true, friendly);
+        row(("word before a bracket, " + o).constData(), close, "brat", true, options, true, friendly);
+        row(("word in quotes, " + o).constData(), close, "swój", true, options, true, friendly);
+        row(("typed with its punctuation, " + o).constData(), close, "(bliski)", true, options, true,
+            friendly);
+        row(("phrase across a comma, " + o).constData(), close, "bliski, zaufany", false, options, true,
+            friendly);
+        row(("no word of the meaning, " + o).constData(), close, "bliscy", true, options, o.contains('f'),
+            friendly);
+    }
+    // A phrase in a meaning neither begins nor ends inside a word.
+    const QString eyes = QStringLiteral("Rzecz oczywista; uroczyście; przekroczyć granicę");
+    for (const char* options : {"m", "pm"}) {
+        const QByteArray o(options);
+        row(("phrase not at a word's start, " + o).constData(), close, "oczy", false, options, false, eyes);
+        row(("phrase not to a word's end, " + o).constData(), close, "rzecz ocz", false, options, false,
+            eyes);
+        row(("phrase of whole words, " + o).constData(), close, "rzecz oczywista", false, options, true,
+            eyes);
+        row(("a phrase's own punctuation, " + o).constData(), close, "; uroczyście;", false, options, true,
+            eyes);
+        row(("phrase from punctuation, " + o).constData(), close, "; przekroczyć", false, options, true,
+            eyes);
+        row(("no word inside a word, " + o).constData(), close, "oczy", true, options, false, eyes);
+    }
+    row("digits make words too", close, "2", true, "m", true, QStringLiteral("Na 2 sposoby"));
+    row("no words, nothing found", close, "-", true, "m", false, QStringLiteral("Ni to - ni owo"));
+    // The idiom keeps its own rule when the meanings are on alone.
+    const QString bee = QStringLiteral("Ani be, ani me");
+    row("idiom: the comma belongs to the word", bee, "be", true, "m", false, QStringLiteral("Nic"));
+    row("idiom: a phrase inside a word", bee, "ni b", false, "m", true, QStringLiteral("Nic"));
+    row("meaning: the comma does not", close, "be", true, "m", true, bee);
 }
 
 void TestSearchOptions::options()

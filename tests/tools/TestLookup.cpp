@@ -107,6 +107,17 @@ void TestLookup::search_data()
         << QByteArray();
     QTest::newRow("in meanings") << table + QStringList{"--meanings", "bajka"} << 0
                                  << QByteArray("Kot w butach\tBajka\n") << QByteArray();
+    QTest::newRow("meanings: a word after a line break")
+        << table + QStringList{"--meanings", "line"} << 0 << QByteArray("Kot\\\\pies\ttab\\there\\nline\n")
+        << QByteArray();
+    QTest::newRow("meanings: a phrase of whole words")
+        << table + QStringList{"--meanings", "--phrase", "co\xc5\x9b bez"} << 0
+        << QByteArray("Kupowa\xc4\x87 kota w worku\tKupowa\xc4\x87 co\xc5\x9b bez sprawdzenia\n")
+        << QByteArray();
+    QTest::newRow("meanings: no phrase inside a word")
+        << table + QStringList{"--meanings", "--phrase", "ere"} << 1 << QByteArray() << QByteArray();
+    QTest::newRow("meanings: no phrase ending inside a word")
+        << table + QStringList{"--meanings", "--phrase", "baj"} << 1 << QByteArray() << QByteArray();
 }
 
 void TestLookup::search()
