@@ -2,7 +2,8 @@
 
 // Irregular and suppletive forms that the word-form dictionary keeps as words of their own
 // ("oczy", "ma", "jest", "ludzie"), each joined to its base form. The table is the text of
-// data/irregular-forms.txt, built into the program.
+// data/irregular-forms.txt, built into the program. The table of the dictionary's wrong
+// readings, data/form-exclusions.txt, has the same form and is read by the same class.
 
 #include <string>
 #include <string_view>
@@ -31,5 +32,6 @@ private:
     std::vector<Pair> pairs_; // by form
 };
 
-// The table's text (UTF-8), built in from data/irregular-forms.txt.
+// The tables' texts (UTF-8), built in from data/irregular-forms.txt and data/form-exclusions.txt.
 extern const char kIrregularFormsText[];
+extern const char kFormExclusionsText[];

@@ -51,6 +51,20 @@ WordForms::WordForms(std::string dictionary)
     const std::string base = WithoutExtension(dictionary.empty() ? kDebianDictionary : std::move(dictionary));
     aff_ = base + ".aff";
     dic_ = base + ".dic";
+    for (const IrregularForms::Pair& pair : exclusions_.Pairs()) {
+        const std::string reflexive = text::Fold(pair.base);
+        const std::size_t space = reflexive.find(' ');
+        if (space == std::string::npos)
+            continue;
+        const std::string verb = reflexive.substr(0, space);
+        const std::string word = reflexive.substr(space + 1);
+        const StemId id = Intern(reflexive);
+        if (std::any_of(reflexives_.begin(), reflexives_.end(),
+                        [id](const Reflexive& r) { return r.reflexive == id; }))
+            continue;
+        reflexives_.push_back({Intern(verb), id, word});
+        plainReflexives_.push_back({Intern(PlainFold(verb)), Intern(PlainFold(reflexive)), PlainFold(word)});
+    }
 }
 
 WordForms::~WordForms()
@@ -135,6 +149,15 @@ std::vector<std::string> WordForms::BaseForms(std::string_view folded)
         if (!bases.empty())
             break;
     }
+    // A wrong reading is dropped, or taken as a form of the reflexive verb only.
+    for (std::string_view exclusion : exclusions_.BasesOf(folded)) {
+        const std::string excluded = text::Fold(exclusion);
+        const std::string_view reading = std::string_view(excluded).substr(0, excluded.find(' '));
+        for (std::string& base : bases)
+            if (text::Fold(base) == reading)
+                base = reading.size() == excluded.size() ? std::string() : excluded;
+    }
+    std::erase_if(bases, [](const std::string& base) { return base.empty(); });
     const std::size_t stemmed = bases.size();
     for (std::string_view base : irregular_.BasesOf(folded))
         bases.emplace_back(base);
@@ -182,7 +205,25 @@ std::span<const WordForms::StemId> WordForms::Stems(WordId word, bool plainLette
     return {stemLists_.data() + range.begin, range.count};
 }
 
-std::vector<WordForms::StemId> WordForms::SearchStems(std::string_view folded, bool plainLetters)
+std::vector<WordForms::StemId> WordForms::SearchStems(std::string_view folded, bool plainLetters,
+                                                      const std::vector<std::string>& searchWords)
+{
+    std::vector<StemId> stems = ReadingStems(folded, plainLetters);
+    const std::size_t own = stems.size();
+    for (const Reflexive& verb : plainLetters ? plainReflexives_ : reflexives_) {
+        const bool withWord =
+            std::any_of(searchWords.begin(), searchWords.end(), [&](const std::string& word) {
+                return (plainLetters ? PlainFold(word) : word) == verb.word;
+            });
+        if (withWord && std::binary_search(stems.begin(), stems.begin() + own, verb.verb))
+            stems.push_back(verb.reflexive);
+    }
+    std::sort(stems.begin(), stems.end());
+    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
+    return stems;
+}
+
+std::vector<WordForms::StemId> WordForms::ReadingStems(std::string_view folded, bool plainLetters)
 {
     const auto own = Stems(Word(folded), plainLetters);
     std::vector<StemId> stems(own.begin(), own.end());

@@ -1,8 +1,8 @@
 #pragma once
 
-// Which base forms a Polish word may be a form of, from Hunspell's Polish dictionary and the
-// table of irregular forms. A word is stemmed once, the first time it is asked for; after that
-// asking costs a lookup. Base forms are compared as ids.
+// Which base forms a Polish word may be a form of, from Hunspell's Polish dictionary, less
+// its readings that the table of exclusions drops, and the table of irregular forms. A word is stemmed once,
+// the first time it is asked for; after that asking costs a lookup. Base forms are compared as ids.
 //
 // The dictionary loads once, on first use or on another thread started beforehand.
 
@@ -63,7 +63,10 @@ public:
     std::span<const StemId> Stems(WordId word, bool plainLetters) const;
     // The base forms of a search word. With `plainLetters`, those of every word the dictionary
     // knows that the search word may stand for with its Latin letters read as Polish ones.
-    std::vector<StemId> SearchStems(std::string_view folded, bool plainLetters);
+    // `searchWords`, all the folded words of the search: when they hold «się», a verb's base
+    // form stands for its reflexive verb too («stać» for «stać się»).
+    std::vector<StemId> SearchStems(std::string_view folded, bool plainLetters,
+                                    const std::vector<std::string>& searchWords = {});
     // Whether the dictionary knows the folded word. Needs Load().
     bool Knows(std::string_view folded);
     // Stems the words of a text, runs of letters and digits, that are new. Needs Load().
@@ -85,6 +88,8 @@ private:
     // The words the dictionary may know the folded word as: in lower case, then capitalised.
     std::vector<std::string> Spellings(std::string_view folded) const;
     std::vector<std::string> BaseForms(std::string_view folded);
+    // The base forms of a search word and, with `plainLetters`, of its readings; sorted.
+    std::vector<StemId> ReadingStems(std::string_view folded, bool plainLetters);
     StemId Intern(std::string folded);
     Range Store(std::vector<StemId> ids);
 
@@ -96,6 +101,17 @@ private:
     double loadSeconds_ = 0;
 
     IrregularForms irregular_;
+    IrregularForms exclusions_{kFormExclusionsText};
+    // The reflexive verbs of the exclusions: the ids of the base form without and with its
+    // second word, and that word, each as folded and as plain-folded.
+    struct Reflexive
+    {
+        StemId verb;
+        StemId reflexive;
+        std::string word;
+    };
+    std::vector<Reflexive> reflexives_;
+    std::vector<Reflexive> plainReflexives_;
     WordTable words_;
     std::vector<Range> stems_;      // by word id
     std::vector<Range> plainStems_; // by word id

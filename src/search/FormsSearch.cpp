@@ -32,11 +32,18 @@ std::unique_ptr<const FormsSearch> FormsSearch::Make(bool wordsMode, const std::
                                                      WordForms& forms, bool everyWordKnown)
 {
     std::unique_ptr<FormsSearch> search(new FormsSearch(wordsMode, plainLetters, forms, everyWordKnown));
-    if (wordsMode) {
-        for (const std::string& word : words)
-            search->AddTargets(word, true);
-    } else {
-        search->AddTargets(phrase, false);
+    std::vector<std::string> runs;
+    std::string run;
+    for (std::string_view text : wordsMode ? words : std::vector<std::string>{phrase})
+        ForEachFoldedRun(text, run, [&runs](std::string_view word, const WordTable::Key&) {
+            runs.emplace_back(word);
+            return false;
+        });
+    for (const std::string& word : runs) {
+        std::vector<WordForms::StemId> stems = forms.SearchStems(word, plainLetters, runs);
+        auto& targets = search->targets_;
+        if (!wordsMode || std::find(targets.begin(), targets.end(), stems) == targets.end())
+            targets.push_back(std::move(stems));
     }
     const std::size_t targets = search->targets_.size();
     if (targets == 0)
@@ -49,17 +56,6 @@ std::unique_ptr<const FormsSearch> FormsSearch::Make(bool wordsMode, const std::
     if (everyWordKnown)
         search->CollectWanted();
     return search;
-}
-
-void FormsSearch::AddTargets(std::string_view text, bool deduplicate)
-{
-    std::string run;
-    ForEachFoldedRun(text, run, [&](std::string_view word, const WordTable::Key&) {
-        std::vector<WordForms::StemId> stems = forms_->SearchStems(word, plainLetters_);
-        if (!deduplicate || std::find(targets_.begin(), targets_.end(), stems) == targets_.end())
-            targets_.push_back(std::move(stems));
-        return false;
-    });
 }
 
 void FormsSearch::WorkOutBits(WordForms::WordId id, Bits* bits) const

@@ -47,7 +47,6 @@ public:
 
 private:
     FormsSearch(bool wordsMode, bool plainLetters, WordForms& forms, bool everyWordKnown);
-    void AddTargets(std::string_view text, bool deduplicate);
     void WorkOutBits(WordForms::WordId id, Bits* bits) const;
     void CollectWanted();
     // With every word known: the bits of a word of the text, none for most.

@@ -4,6 +4,8 @@
 #include "text/DictionaryText.h"
 #include "text/QtCp1250.h"
 
+#include <hunspell/hunspell.hxx>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,10 +18,13 @@ std::string Folded(const QString& word)
     return text::Fold(text::ToCp1250(word).value());
 }
 
-// Whether a search word and a word of an idiom share a base form.
+// Whether the first word of a search and a word of an idiom share a base form.
 bool ShareStem(WordForms& forms, const QString& search, const QString& idiomWord, bool plainLetters)
 {
-    const std::vector<WordForms::StemId> wanted = forms.SearchStems(Folded(search), plainLetters);
+    std::vector<std::string> words;
+    for (const QString& word : search.split(' '))
+        words.push_back(Folded(word));
+    const std::vector<WordForms::StemId> wanted = forms.SearchStems(words.front(), plainLetters, words);
     const auto stems = forms.Stems(forms.Word(Folded(idiomWord)), plainLetters);
     return std::any_of(stems.begin(), stems.end(), [&](WordForms::StemId stem) {
         return std::binary_search(wanted.begin(), wanted.end(), stem);
@@ -42,6 +47,7 @@ private slots:
     void stems();
     void eachWordIsStemmedOnce();
     void irregularTableIsSortedAndItsBaseFormsAreWords();
+    void exclusionTableIsSortedAndDropsReadingsTheDictionaryGives();
     void missingDictionary();
     void anotherDictionaryByItsFiles();
     void charsets_data();
@@ -107,6 +113,28 @@ void TestWordForms::stems_data()
                                     << "weźmie" << true << true;
     QTest::newRow("zolwia ~ żółwia") << "zolwia"
                                      << "żółwia" << true << true;
+    QTest::newRow("mieć !~ miotła") << "mieć"
+                                    << "miotła" << false << false;
+    QTest::newRow("mieść ~ miotła") << "mieść"
+                                    << "miotła" << false << true;
+    QTest::newRow("zły !~ niezłego") << "zły"
+                                     << "niezłego" << false << false;
+    QTest::newRow("stać !~ stanie") << "stać"
+                                    << "stanie" << false << false;
+    QTest::newRow("stan ~ stanie") << "stan"
+                                   << "stanie" << false << true;
+    QTest::newRow("stanąć ~ stanie") << "stanąć"
+                                     << "stanie" << false << true;
+    QTest::newRow("stać się ~ stanie") << "stać się"
+                                       << "stanie" << false << true;
+    QTest::newRow("stać się ~ staniesz") << "stać się"
+                                         << "staniesz" << false << true;
+    QTest::newRow("stać się ~ stoi") << "stać się"
+                                     << "stoi" << false << true;
+    QTest::newRow("stac sie ~ stanie") << "stac sie"
+                                       << "stanie" << true << true;
+    QTest::newRow("stac !~ stanie") << "stac"
+                                    << "stanie" << true << false;
     QTest::newRow("glowa !~ kot") << "glowa"
                                   << "kot" << true << false;
 }
@@ -157,6 +185,39 @@ void TestWordForms::irregularTableIsSortedAndItsBaseFormsAreWords()
         QSKIP("The Polish dictionary (package hunspell-pl) is not installed");
     for (const IrregularForms::Pair& pair : table.Pairs())
         QVERIFY2(Polish().Knows(text::Fold(pair.base)), text::ToUnicode(pair.base).toUtf8().constData());
+}
+
+// Each line drops a reading that Hunspell gives: one it no longer gives is a dead line.
+void TestWordForms::exclusionTableIsSortedAndDropsReadingsTheDictionaryGives()
+{
+    QFile file(QStringLiteral(WERTAL_SOURCE_DIR "/data/form-exclusions.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray previous;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().chopped(1);
+        if (line.startsWith('#') || line.isEmpty())
+            continue;
+        QVERIFY2(line.count(' ') == 1 || line.endsWith(" się"), line.constData());
+        QVERIFY2(previous < line, line.constData());
+        previous = line;
+    }
+    QVERIFY(!previous.isEmpty());
+
+    const IrregularForms table(kFormExclusionsText);
+    QVERIFY(table.BasesOf(Folded("stanie")) == std::vector<std::string_view>{"sta\xe6 si\xea"});
+    if (!Polish().Load())
+        QSKIP("The Polish dictionary (package hunspell-pl) is not installed");
+    Hunspell hunspell(Polish().AffFile().c_str(), Polish().DicFile().c_str());
+    const auto charset = text::CharsetNamed(hunspell.get_dict_encoding());
+    QVERIFY(charset);
+    for (const IrregularForms::Pair& pair : table.Pairs()) {
+        const std::string form = text::ToCp1250(text::ToUnicode(pair.form).toLower()).value();
+        const std::string reading = pair.base.substr(0, pair.base.find(' '));
+        bool given = false;
+        for (const std::string& stem : hunspell.stem(text::FromCp1250(form, *charset).value()))
+            given = given || text::ToCp1250(stem, *charset) == reading;
+        QVERIFY2(given, (text::ToUnicode(form) + " " + text::ToUnicode(reading)).toUtf8().constData());
+    }
 }
 
 void TestWordForms::missingDictionary()

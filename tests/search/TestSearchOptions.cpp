@@ -199,6 +199,19 @@ void TestSearchOptions::options_data()
     row("every search word, or no match", "Kupować kota w worku", "kot pies", true, "f", false);
     row("unknown words only as they are", "Kwakwa kwaku", "kwaku", true, "f", true);
     row("unknown words not by their look", "Kwakwa kwaku", "kwakwy", true, "f", false);
+    // The dictionary's wrong readings, dropped; the right ones kept.
+    row("mieć !~ miotła, a form of mieść", "Nowa miotła", "mieć", true, "f", false);
+    row("mieść ~ miotła", "Nowa miotła", "mieść", true, "f", true);
+    row("zły !~ niezłe", "Niezłe ziółko", "zły", true, "f", false);
+    row("zły ~ złe", "Złe licho nie śpi", "zły", true, "f", true);
+    row("stać !~ stanie, of the noun stan", "W stanie błogosławionym", "stać", true, "f", false);
+    row("stać ~ stoi", "Stoi jak słup", "stać", true, "f", true);
+    row("stać się ~ stanie się", "Co się stanie", "stać się", true, "f", true);
+    row("phrase stać się ~ stanie się", "Wszystko stanie się jasne", "stać się", false, "f", true);
+    row("phrase stac sie ~ stanie się", "Wszystko stanie się jasne", "stac sie", false, "fp", true);
+    row("stać się !~ a text without się", "W stanie błogosławionym", "stać się", false, "f", false);
+    row("stać !~ stanie in a meaning", QStringLiteral("Prawa ręka"), "stać", true, "fm", false,
+        QStringLiteral("W dobrym stanie"));
     // Punctuation next to words.
     row("pies, with its comma", "Ni pies, ni wydra", "pies", true, "f", true);
     row("pies, plain: the comma belongs to the word", "Ni pies, ni wydra", "pies", true, "", false);
