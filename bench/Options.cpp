@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ int main(int argc, char** argv)
     const bench::Files files{argv[1]};
     const int repeats = std::stoi(argv[2]);
     const std::string absent = *text::ToCp1250(QString::fromUtf8(bench::kAbsent));
+
+    // A cache of word forms of its own, empty, so that the first search stems every word.
+    const std::filesystem::path cache = files.dir / "cache";
+    std::filesystem::remove_all(cache);
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
 
     Session.AddPassword(bench::kPassword);
     IdiomDictionary dictionary;

@@ -131,6 +131,8 @@ std::vector<std::string> WordForms::Spellings(std::string_view folded) const
 
 bool WordForms::Knows(std::string_view folded)
 {
+    if (!Load())
+        return false;
     for (const std::string& spelling : Spellings(folded))
         if (loaded_->hunspell->spell(spelling))
             return true;
@@ -142,7 +144,7 @@ bool WordForms::Knows(std::string_view folded)
 std::vector<std::string> WordForms::BaseForms(std::string_view folded)
 {
     std::vector<std::string> bases;
-    for (const std::string& spelling : Spellings(folded)) {
+    for (const std::string& spelling : Load() ? Spellings(folded) : std::vector<std::string>()) {
         for (const std::string& stem : loaded_->hunspell->stem(spelling))
             if (auto cp1250 = text::ToCp1250(stem, loaded_->charset))
                 bases.push_back(std::move(*cp1250));
@@ -168,18 +170,18 @@ std::vector<std::string> WordForms::BaseForms(std::string_view folded)
     return bases;
 }
 
-WordForms::StemId WordForms::Intern(std::string folded)
+WordForms::StemId WordForms::Intern(std::string_view folded)
 {
-    return stemIds_.try_emplace(std::move(folded), static_cast<StemId>(stemIds_.size())).first->second;
+    return stemTable_.Add(folded);
 }
 
-WordForms::Range WordForms::Store(std::vector<StemId> ids)
+WordForms::Range WordForms::Store(std::span<const StemId> ids)
 {
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    const Range range{static_cast<std::uint32_t>(stemLists_.size()), static_cast<std::uint32_t>(ids.size())};
+    const auto begin = static_cast<std::ptrdiff_t>(stemLists_.size());
     stemLists_.insert(stemLists_.end(), ids.begin(), ids.end());
-    return range;
+    std::sort(stemLists_.begin() + begin, stemLists_.end());
+    stemLists_.erase(std::unique(stemLists_.begin() + begin, stemLists_.end()), stemLists_.end());
+    return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(stemLists_.size() - begin)};
 }
 
 WordForms::WordId WordForms::Word(std::string_view folded)
@@ -187,16 +189,56 @@ WordForms::WordId WordForms::Word(std::string_view folded)
     const WordId known = words_.Find(folded);
     if (known != kUnknownWord)
         return known;
-    std::vector<StemId> ids;
-    std::vector<StemId> plainIds;
-    for (const std::string& base : BaseForms(folded)) {
-        const std::string foldedBase = text::Fold(base);
-        ids.push_back(Intern(foldedBase));
-        plainIds.push_back(Intern(PlainFold(foldedBase)));
+    std::vector<StemId> stems;
+    for (const std::string& base : BaseForms(folded))
+        stems.push_back(Intern(text::Fold(base)));
+    return Remember(folded, stems);
+}
+
+WordForms::WordId WordForms::Remember(std::string_view folded, const std::vector<StemId>& stems)
+{
+    const WordId known = words_.Find(folded);
+    if (known != kUnknownWord)
+        return known;
+    stems_.push_back(Store(stems));
+    const WordId word = words_.Add(folded);
+    if (plainWanted_)
+        AddPlainStems(word);
+    return word;
+}
+
+void WordForms::AddPlainStems(WordId word)
+{
+    const Range range = stems_[word];
+    plainScratch_.clear();
+    for (std::uint32_t i = 0; i < range.count; ++i) {
+        const StemId stem = stemLists_[range.begin + i];
+        if (plainOf_.size() <= stem)
+            plainOf_.resize(stemTable_.Size(), kNoStem);
+        if (plainOf_[stem] == kNoStem) {
+            const StemId plain = Intern(PlainFold(stemTable_.Word(stem)));
+            plainOf_.resize(stemTable_.Size(), kNoStem);
+            plainOf_[stem] = plain;
+        }
+        plainScratch_.push_back(plainOf_[stem]);
     }
-    stems_.push_back(Store(std::move(ids)));
-    plainStems_.push_back(Store(std::move(plainIds)));
-    return words_.Add(folded);
+    plainStems_.push_back(Store(plainScratch_));
+}
+
+void WordForms::WantPlainStems()
+{
+    plainWanted_ = true;
+    while (plainStems_.size() < words_.Size())
+        AddPlainStems(static_cast<WordId>(plainStems_.size()));
+}
+
+void WordForms::Reserve(std::size_t words)
+{
+    // A word has two or three base forms, its own among them, and as many plain ones.
+    words_.Reserve(words);
+    stems_.reserve(words);
+    stemLists_.reserve(words * 3);
+    stemTable_.Reserve(words);
 }
 
 std::span<const WordForms::StemId> WordForms::Stems(WordId word, bool plainLetters) const
@@ -225,6 +267,8 @@ std::vector<WordForms::StemId> WordForms::SearchStems(std::string_view folded, b
 
 std::vector<WordForms::StemId> WordForms::ReadingStems(std::string_view folded, bool plainLetters)
 {
+    if (plainLetters)
+        WantPlainStems();
     const auto own = Stems(Word(folded), plainLetters);
     std::vector<StemId> stems(own.begin(), own.end());
     if (!plainLetters)

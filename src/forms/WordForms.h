@@ -16,7 +16,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class Hunspell;
@@ -49,12 +48,21 @@ public:
     void LoadInBackground();
     // Loads now, or waits for the load begun before; whether the dictionary can be used.
     bool Load();
+    // Whether loading has begun, on this thread or another.
+    bool LoadBegun() const { return loading_.valid() || loadEnded_; }
     // How long loading took, in seconds, once it has ended.
     double LoadSeconds() const { return loadSeconds_; }
 
     // The id of a folded word (Windows-1250, as the upper-case fold leaves it), stemmed when it
-    // is new. Needs Load().
+    // is new, which loads the dictionary if it has not been.
     WordId Word(std::string_view folded);
+    // What a cache of stemmed words keeps and gives back: the base forms by id, and a word
+    // with the ids of its base forms, taken as they are when the word is new.
+    StemId BaseForm(std::string_view folded) { return Intern(folded); }
+    std::string_view BaseFormSpelling(StemId stem) const { return stemTable_.Word(stem); }
+    WordId Remember(std::string_view folded, const std::vector<StemId>& stems);
+    // Makes room for `words` words in all, as a cache knows how many it holds.
+    void Reserve(std::size_t words);
     // The id of a word asked for before; kUnknownWord for any other.
     WordId Find(std::string_view folded) const { return words_.Find(folded); }
     // The base forms of a word, sorted: its stems, its base forms in the table of irregular
@@ -67,15 +75,15 @@ public:
     // form stands for its reflexive verb too («stać» for «stać się»).
     std::vector<StemId> SearchStems(std::string_view folded, bool plainLetters,
                                     const std::vector<std::string>& searchWords = {});
-    // Whether the dictionary knows the folded word. Needs Load().
+    // Whether the dictionary knows the folded word; loads it if it has not been.
     bool Knows(std::string_view folded);
-    // Stems the words of a text, runs of letters and digits, that are new. Needs Load().
+    // Stems the words of a text, runs of letters and digits, that are new.
     void Learn(std::string_view text);
 
     std::size_t DistinctWords() const { return words_.Size(); }
     // The folded word of an id.
     std::string_view Spelling(WordId word) const { return words_.Word(word); }
-    std::size_t DistinctStems() const { return stemIds_.size(); }
+    std::size_t DistinctStems() const { return stemTable_.Size(); }
 
 private:
     struct Loaded;
@@ -90,8 +98,12 @@ private:
     std::vector<std::string> BaseForms(std::string_view folded);
     // The base forms of a search word and, with `plainLetters`, of its readings; sorted.
     std::vector<StemId> ReadingStems(std::string_view folded, bool plainLetters);
-    StemId Intern(std::string folded);
-    Range Store(std::vector<StemId> ids);
+    StemId Intern(std::string_view folded);
+    // The plain base forms of a word, of every word once a search has asked for them.
+    void AddPlainStems(WordId word);
+    void WantPlainStems();
+    // Appends the ids, sorted and each once.
+    Range Store(std::span<const StemId> ids);
 
     std::string aff_;
     std::string dic_;
@@ -114,8 +126,13 @@ private:
     std::vector<Reflexive> plainReflexives_;
     WordTable words_;
     std::vector<Range> stems_;      // by word id
-    std::vector<Range> plainStems_; // by word id
+    std::vector<Range> plainStems_; // by word id, once a search has wanted them
     std::vector<StemId> stemLists_;
-    std::unordered_map<std::string, StemId> stemIds_;
+    WordTable stemTable_; // the base forms, by id
+    // By stem id, the id of the base form with the Polish letters as plain ones, once asked for.
+    static constexpr StemId kNoStem = 0xFFFFFFFF;
+    std::vector<StemId> plainOf_;
+    bool plainWanted_ = false;
+    std::vector<StemId> plainScratch_;
     std::string run_; // scratch for Learn
 };

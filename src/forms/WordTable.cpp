@@ -5,13 +5,8 @@ std::uint32_t WordTable::Add(std::string_view word)
     const std::uint32_t found = Find(word);
     if (found != kAbsent)
         return found;
-    if ((words_.size() + 1) * 2 > slots_.size()) {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& slot : old)
-            if (slot.id != kAbsent)
-                Place(slot.key, HashOf(slot.key, words_[slot.id]), slot.id);
-    }
+    if ((words_.size() + 1) * 2 > slots_.size())
+        Reserve(words_.size() + 1);
     const auto id = static_cast<std::uint32_t>(words_.size());
     words_.emplace_back(word);
     const Key key = KeyOf(word);
@@ -26,4 +21,19 @@ void WordTable::Place(const Key& key, std::uint64_t hash, std::uint32_t id)
     while (slots_[i].id != kAbsent)
         i = (i + 1) & mask;
     slots_[i] = {key, id};
+}
+
+void WordTable::Reserve(std::size_t words)
+{
+    std::size_t slots = slots_.size();
+    while (words * 2 > slots)
+        slots *= 2;
+    if (slots == slots_.size())
+        return;
+    words_.reserve(words);
+    std::vector<Slot> old(slots);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+        if (slot.id != kAbsent)
+            Place(slot.key, HashOf(slot.key, words_[slot.id]), slot.id);
 }

@@ -61,6 +61,8 @@ public:
 
     // The word's id; a new one when the word is not in the table yet.
     std::uint32_t Add(std::string_view word);
+    // Makes room for `words` words in all, so that adding them moves nothing.
+    void Reserve(std::size_t words);
     std::string_view Word(std::uint32_t id) const { return words_[id]; }
     std::size_t Size() const { return words_.size(); }
 

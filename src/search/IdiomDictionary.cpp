@@ -21,19 +21,42 @@ void IdiomDictionary::StoreCriteria(std::string_view text, bool wordsMode, Searc
     Prepare();
 }
 
-// A dictionary that is missing or will not load leaves the option "all forms" off.
+// A dictionary that is missing or will not load leaves the option "all forms" off. The
+// forms of the open table's words may come from the cache, and then the dictionary loads only
+// for a search word that the cache lacks; such words go into the cache too.
 void IdiomDictionary::Prepare()
 {
-    WordForms* forms = criteria_.Options.AllForms && forms_->Load() ? forms_.get() : nullptr;
-    if (forms && !everyWordLearned_ && Wertal.Active())
-        LearnEveryWord();
+    WordForms* forms = nullptr;
+    if (criteria_.Options.AllForms && forms_->Installed()) {
+        if (!everyWordLearned_ && Wertal.Active())
+            LearnEveryWord();
+        if (everyWordLearned_ || forms_->Load())
+            forms = forms_.get();
+    }
     search_ = std::make_unique<const PreparedSearch>(criteria_, forms, everyWordLearned_);
+    if (cache_ && everyWordLearned_ && forms_->DistinctWords() > cachedWords_ && cache_->Write(*forms_))
+        cachedWords_ = forms_->DistinctWords();
+}
+
+std::string IdiomDictionary::TablePath() const
+{
+    return Wertal.DatabaseName.empty() ? Wertal.TableName : Wertal.DatabaseName + '/' + Wertal.TableName;
 }
 
 // Through a table of its own, so that the one the views show keeps its place. Should that
 // fail, the search stems every word as it meets it instead, and the next one tries again.
+// With the words, their base forms are stemmed too: those are what people type.
 void IdiomDictionary::LearnEveryWord()
 {
+    cache_ = std::make_unique<const FormsCache>(TablePath(), *forms_);
+    if (cache_->ReadInto(*forms_)) {
+        everyWordLearned_ = true;
+        cachedWords_ = forms_->DistinctWords();
+        return;
+    }
+    cachedWords_ = 0;
+    if (!forms_->Load())
+        return;
     try {
         TTable all(session_);
         all.TableName = Wertal.TableName;
@@ -48,6 +71,12 @@ void IdiomDictionary::LearnEveryWord()
     } catch (...) {
         return;
     }
+    const auto words = static_cast<WordForms::WordId>(forms_->DistinctWords());
+    for (WordForms::WordId id = 0; id < words; ++id) {
+        const auto stems = forms_->Stems(id, false);
+        for (const WordForms::StemId stem : std::vector<WordForms::StemId>(stems.begin(), stems.end()))
+            forms_->Learn(std::string(forms_->BaseFormSpelling(stem)));
+    }
     everyWordLearned_ = true;
 }
 
@@ -55,6 +84,7 @@ void IdiomDictionary::Close()
 {
     Wertal.Close();
     everyWordLearned_ = false;
+    cache_.reset();
     Prepare();
 }
 
@@ -94,6 +124,7 @@ void IdiomDictionary::UseFormsDictionary(std::string dictionary)
 {
     forms_ = std::make_unique<WordForms>(std::move(dictionary));
     everyWordLearned_ = false;
+    cache_.reset();
     Prepare();
 }
 

@@ -5,6 +5,7 @@
 #include "data/TSession.h"
 #include "data/TStringField.h"
 #include "data/TTable.h"
+#include "forms/FormsCache.h"
 #include "forms/WordForms.h"
 #include "schema/Schema.h"
 #include "text/Translatable.h"
@@ -33,7 +34,7 @@ public:
     // cuts from it, or the trimmed text folded, and the options; the other mode's criterion
     // stays as it was. Then prepares the search from them, which the filter judges every record
     // by from now on. The first search with word forms on the open table reads every entry once
-    // and stems its words.
+    // and stems its words, or reads their forms from the cache that such a search wrote before.
     void StoreCriteria(std::string_view text, bool wordsMode, SearchOptions options = {});
     const SearchCriteria& Criteria() const { return criteria_; }
     // Closes the table and forgets what was learned from it, so that the next open reads the
@@ -63,12 +64,17 @@ public:
 private:
     void Prepare();
     void LearnEveryWord();
+    std::string TablePath() const;
 
     TSession& session_;
     SearchCriteria criteria_;
     std::unique_ptr<WordForms> forms_ = std::make_unique<WordForms>();
     // Every word of the open table's entries is stemmed in forms_.
     bool everyWordLearned_ = false;
+    // The cache of the open table's word forms, once a search with them has looked for it, and
+    // how many words it holds.
+    std::unique_ptr<const FormsCache> cache_;
+    std::size_t cachedWords_ = 0;
     std::unique_ptr<const PreparedSearch> search_;
     SearchMatcher matcher_;
 };

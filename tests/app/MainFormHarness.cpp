@@ -60,6 +60,7 @@ void MainFormHarness::Start(const QByteArray& moreSettings)
     QDir(dir_.path()).mkpath("data");
     qputenv("XDG_DATA_HOME", dir_.filePath("data").toUtf8());
     qputenv("XDG_DATA_DIRS", dir_.filePath("data").toUtf8());
+    qputenv("XDG_CACHE_HOME", dir_.filePath("config/cache").toUtf8());
     WriteDictionary(fixtures::IdiomOptions(harness::kPassword), harness::Dictionary());
     Show();
 }
