@@ -4,7 +4,10 @@
 // table, the dictionary's files, the cache file or its folder.
 
 #include "Fixtures.h"
+#include "cli/CommandLine.h"
+#include "data/TSession.h"
 #include "search/IdiomDictionary.h"
+#include "text/Cp1250.h"
 #include "text/QtCp1250.h"
 
 #include <QDir>
@@ -32,6 +35,8 @@ private slots:
     void cleanup();
     void searchFindsWhatTheFilesSay_data();
     void searchFindsWhatTheFilesSay();
+    void cachedFormsFindWhatStemmingFinds_data();
+    void cachedFormsFindWhatStemmingFinds();
 
 private:
     void Write(const QString& name, const QByteArray& content);
@@ -157,6 +162,70 @@ void TestFormsCache::searchFindsWhatTheFilesSay()
         QCOMPARE(Search(&loaded), found);
         QVERIFY(!loaded);
     }
+}
+
+void TestFormsCache::cachedFormsFindWhatStemmingFinds_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("wordsMode");
+    QTest::addColumn<bool>("plainLetters");
+    for (const char* word : {"ręka", "oko", "mieć", "być", "wziąć", "pies", "zły", "dobry", "świat", "dom",
+                             "stać", "stać się", "rękoma", "kota w worku", "ludzie", "kwakwa"}) {
+        QTest::addRow("words %s", word) << QString::fromUtf8(word) << true << false;
+        QTest::addRow("phrase %s", word) << QString::fromUtf8(word) << false << false;
+    }
+    QTest::newRow("words reka, plain letters") << "reka" << true << true;
+    QTest::newRow("phrase stac sie, plain letters") << "stac sie" << false << true;
+}
+
+namespace {
+QStringList Found(IdiomDictionary& dictionary, const QString& search, bool wordsMode, bool plainLetters)
+{
+    dictionary.StoreCriteria(text::ToCp1250(search).value(), wordsMode, {true, plainLetters, true});
+    dictionary.ShowMatches();
+    QStringList idioms;
+    for (; !dictionary.Wertal.Eof(); dictionary.Wertal.Next())
+        idioms << text::ToUnicode(dictionary.WertalIdiom.AsString());
+    return idioms;
+}
+
+// The bundled dictionary twice: searched by stemming every word, which writes the cache into
+// a folder of its own, and searched by reading that cache.
+struct Bundled
+{
+    Bundled()
+    {
+        const std::optional<QByteArray> password = cli::ReadFirstLine(WERTAL_SOURCE_DIR "/data/password.txt");
+        Session.AddPassword(password.value().toStdString());
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        for (IdiomDictionary* dictionary : {&stemmed, &cached}) {
+            dictionary->Wertal.DatabaseName = QFileInfo(WERTAL_DICTIONARY).path().toStdString();
+            dictionary->Wertal.Open();
+            Found(*dictionary, "kot", true, false);
+        }
+    }
+
+    QTemporaryDir cache;
+    IdiomDictionary stemmed;
+    IdiomDictionary cached;
+};
+} // namespace
+
+// Over the bundled dictionary, with Debian's Polish word forms: a search that read the cache
+// finds what the one that stemmed every word finds, in both modes and in meanings too.
+void TestFormsCache::cachedFormsFindWhatStemmingFinds()
+{
+    QFETCH(QString, search);
+    QFETCH(bool, wordsMode);
+    QFETCH(bool, plainLetters);
+    if (!WordForms().Installed())
+        QSKIP("The Polish dictionary (package hunspell-pl) is not installed");
+    static Bundled bundled;
+    if (search == "ręka" && wordsMode)
+        QVERIFY(!bundled.cached.Forms().LoadBegun());
+    const QStringList stemmed = Found(bundled.stemmed, search, wordsMode, plainLetters);
+    QVERIFY(!stemmed.isEmpty() || search == "kwakwa");
+    QCOMPARE(Found(bundled.cached, search, wordsMode, plainLetters), stemmed);
 }
 
 QTEST_GUILESS_MAIN(TestFormsCache)
