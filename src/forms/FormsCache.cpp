@@ -41,7 +41,8 @@ public:
         struct stat st;
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
             size_ = static_cast<std::size_t>(st.st_size);
-            data_ = size_ == 0 ? nullptr : ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            data_ =
+                size_ == 0 ? nullptr : ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
             ok_ = size_ == 0 || data_ != MAP_FAILED;
         }
         ::close(fd);
@@ -173,11 +174,14 @@ bool FormsCache::ReadInto(WordForms& forms) const
     // The whole file is walked before anything is given, so that a fault leaves `forms` as it
     // was; then it is walked again to give it.
     const Reader payload = reader;
+    std::uint64_t wordCount = 0;
     for (const bool give : {false, true}) {
         reader = payload;
         std::vector<WordForms::StemId> ids(reader.Get(4));
         if (ids.size() > reader.rest.size())
             return false;
+        if (give)
+            forms.Reserve(forms.DistinctWords() + wordCount, forms.DistinctStems() + ids.size());
         for (WordForms::StemId& id : ids) {
             const std::string_view base = reader.GetText();
             if (give)
@@ -186,8 +190,7 @@ bool FormsCache::ReadInto(WordForms& forms) const
         const std::uint64_t words = reader.Get(4);
         if (words > reader.rest.size())
             return false;
-        if (give)
-            forms.Reserve(forms.DistinctWords() + words);
+        wordCount = words;
         std::vector<WordForms::StemId> stems;
         for (std::uint64_t w = 0; w < words && reader.ok; ++w) {
             const std::string_view spelling = reader.GetText();

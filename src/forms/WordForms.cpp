@@ -232,13 +232,13 @@ void WordForms::WantPlainStems()
         AddPlainStems(static_cast<WordId>(plainStems_.size()));
 }
 
-void WordForms::Reserve(std::size_t words)
+void WordForms::Reserve(std::size_t words, std::size_t stems)
 {
-    // A word has two or three base forms, its own among them, and as many plain ones.
+    // A word has two or three base forms, its own among them.
     words_.Reserve(words);
     stems_.reserve(words);
     stemLists_.reserve(words * 3);
-    stemTable_.Reserve(words);
+    stemTable_.Reserve(stems);
 }
 
 std::span<const WordForms::StemId> WordForms::Stems(WordId word, bool plainLetters) const

@@ -61,8 +61,9 @@ public:
     StemId BaseForm(std::string_view folded) { return Intern(folded); }
     std::string_view BaseFormSpelling(StemId stem) const { return stemTable_.Word(stem); }
     WordId Remember(std::string_view folded, const std::vector<StemId>& stems);
-    // Makes room for `words` words in all, as a cache knows how many it holds.
-    void Reserve(std::size_t words);
+    // Makes room for `words` words and `stems` base forms in all, as a cache knows how many it
+    // holds.
+    void Reserve(std::size_t words, std::size_t stems);
     // The id of a word asked for before; kUnknownWord for any other.
     WordId Find(std::string_view folded) const { return words_.Find(folded); }
     // The base forms of a word, sorted: its stems, its base forms in the table of irregular
