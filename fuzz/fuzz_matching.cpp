@@ -110,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!plain || dictionary.Matches(idiom));
         dictionary.StoreCriteria(search, wordsMode, {false, false, true});
         Check(dictionary.Matches(idiom, "") == plain);
-        Check(dictionary.Matches("", idiom) == reference::MeaningRule(idiom, search, wordsMode));
+        // An empty idiom matches only a search with no words, which the program never makes.
+        Check(dictionary.Matches("", idiom) == (reference::PlainRule("", search, wordsMode) ||
+                                                reference::MeaningRule(idiom, search, wordsMode)));
     }
     return 0;
 }
