@@ -45,34 +45,6 @@ struct Idiom
     std::vector<std::string> words;
 };
 
-// A search text as the rule reads it: folded and trimmed as a phrase, and as words each folded.
-struct Search
-{
-    explicit Search(std::string_view search) : phrase(text::Fold(text::Trim(search)))
-    {
-        for (const std::string& word : Words(search))
-            words.push_back(text::Fold(word));
-    }
-
-    std::string phrase;
-    std::vector<std::string> words;
-};
-
-inline bool PlainRule(const Idiom& idiom, const Search& search, bool wordsMode)
-{
-    if (!wordsMode)
-        return !search.phrase.empty() && idiom.folded.find(search.phrase) != std::string::npos;
-    for (const std::string& word : search.words)
-        if (std::find(idiom.words.begin(), idiom.words.end(), word) == idiom.words.end())
-            return false;
-    return true;
-}
-
-inline bool PlainRule(std::string_view idiom, std::string_view search, bool wordsMode)
-{
-    return PlainRule(Idiom(idiom), Search(search), wordsMode);
-}
-
 // The Windows-1250 letters, those with a case partner and ß and µ, and the digits.
 inline bool LetterOrDigit(char c)
 {
@@ -103,22 +75,60 @@ inline std::vector<std::string> Runs(std::string_view text)
     return runs;
 }
 
+// A search text as the rule reads it: folded and trimmed as a phrase, and as words each folded.
+struct Search
+{
+    explicit Search(std::string_view search)
+        : phrase(text::Fold(text::Trim(search))), runs(Runs(text::Fold(search)))
+    {
+        for (const std::string& word : Words(search))
+            words.push_back(text::Fold(word));
+    }
+
+    std::string phrase;
+    std::vector<std::string> words;
+    std::vector<std::string> runs; // of letters and digits, as a meaning's words are read
+};
+
+inline bool PlainRule(const Idiom& idiom, const Search& search, bool wordsMode)
+{
+    if (!wordsMode)
+        return !search.phrase.empty() && idiom.folded.find(search.phrase) != std::string::npos;
+    for (const std::string& word : search.words)
+        if (std::find(idiom.words.begin(), idiom.words.end(), word) == idiom.words.end())
+            return false;
+    return true;
+}
+
+inline bool PlainRule(std::string_view idiom, std::string_view search, bool wordsMode)
+{
+    return PlainRule(Idiom(idiom), Search(search), wordsMode);
+}
+
+// A meaning as the rule reads it, once for all the searches: folded, and its runs of letters
+// and digits.
+struct Meaning
+{
+    explicit Meaning(std::string_view meaning) : folded(text::Fold(meaning)), runs(Runs(folded)) {}
+
+    std::string folded;
+    std::vector<std::string> runs;
+};
+
 // Words mode finds every run of the folded search text among the runs of the folded meaning,
 // and nothing for a search without one; phrase mode finds the folded, trimmed search text in
 // the folded meaning where no letter or digit comes right before a letter or digit it begins
 // with, nor right after one it ends with.
-inline bool MeaningRule(std::string_view meaning, std::string_view search, bool wordsMode)
+inline bool MeaningRule(const Meaning& meaning, const Search& search, bool wordsMode)
 {
-    const std::string folded = text::Fold(meaning);
     if (wordsMode) {
-        const std::vector<std::string> words = Runs(text::Fold(search));
-        const std::vector<std::string> meaningWords = Runs(folded);
-        for (const std::string& word : words)
-            if (std::find(meaningWords.begin(), meaningWords.end(), word) == meaningWords.end())
+        for (const std::string& run : search.runs)
+            if (std::find(meaning.runs.begin(), meaning.runs.end(), run) == meaning.runs.end())
                 return false;
-        return !words.empty();
+        return !search.runs.empty();
     }
-    const std::string phrase = text::Fold(text::Trim(search));
+    const std::string& phrase = search.phrase;
+    const std::string& folded = meaning.folded;
     if (phrase.empty())
         return false;
     for (std::size_t at = folded.find(phrase); at != std::string::npos; at = folded.find(phrase, at + 1)) {
@@ -128,6 +138,11 @@ inline bool MeaningRule(std::string_view meaning, std::string_view search, bool 
             return true;
     }
     return false;
+}
+
+inline bool MeaningRule(std::string_view meaning, std::string_view search, bool wordsMode)
+{
+    return MeaningRule(Meaning(meaning), Search(search), wordsMode);
 }
 
 } // namespace reference

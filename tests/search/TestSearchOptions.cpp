@@ -147,8 +147,11 @@ void TestSearchOptions::meaningsReadAsProse()
         texts.push_back(entry.meaning);
     const std::vector<std::string> searches = Searches(texts, {"be,", "oczy", "(np.", "np.", "-", "1"});
     std::vector<reference::Idiom> idioms;
-    for (const Entry& entry : entries)
+    std::vector<reference::Meaning> meanings;
+    for (const Entry& entry : entries) {
         idioms.emplace_back(entry.idiom);
+        meanings.emplace_back(entry.meaning);
+    }
     IdiomDictionary& dictionary = Shared();
     int byMeaning = 0;
     for (const bool wordsMode : {true, false}) {
@@ -158,7 +161,7 @@ void TestSearchOptions::meaningsReadAsProse()
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const Entry& entry = entries[i];
                 const bool idiom = reference::PlainRule(idioms[i], expectedSearch, wordsMode);
-                const bool meaning = reference::MeaningRule(entry.meaning, search, wordsMode);
+                const bool meaning = reference::MeaningRule(meanings[i], expectedSearch, wordsMode);
                 if (dictionary.Matches(entry.idiom, entry.meaning) != (idiom || meaning))
                     QFAIL(qPrintable(Describe(wordsMode, search, entry, idiom || meaning)));
                 byMeaning += meaning && !idiom;
