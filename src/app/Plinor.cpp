@@ -2,9 +2,11 @@
 
 #include "Application.h"
 #include "ApplicationService.h"
+#include "DesktopSearch.h"
 #include "DisplayCheck.h"
 #include "FMainForm.h"
 #include "InformationOptions.h"
+#include "SearchProviders.h"
 #include "StartOptions.h"
 #include "WindowHost.h"
 #include "cli/CommandLine.h"
@@ -31,9 +33,12 @@ int main(int argc, char** argv)
         return *MainForm;
     });
     // One window in the desktop session: a Wertal that runs already takes this start over.
-    // Without a session bus the window is this process's own.
+    // Without a session bus the window is this process's own. The desktop's search fields
+    // find the providers before the name.
+    DesktopSearch desktopSearch;
     auto* service = new ApplicationService(&host);
     const QDBusConnection bus = QDBusConnection::sessionBus();
+    RegisterSearchProviders(bus, desktopSearch, host);
     if (!service->Register(bus) && bus.isConnected() &&
         (request->service || HandToRunningWindow(bus, request->HandedSearch())))
         return 0;

@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopSearch</name>
+    <message>
+        <source>The desktop search finds nothing: the settings give no table password (TablePassword).</source>
+        <translation>Wyszukiwanie na pulpicie nic nie znajduje: ustawienia nie podają hasła tabeli (TablePassword).</translation>
+    </message>
+    <message>
+        <source>The desktop search finds nothing: %1</source>
+        <translation>Wyszukiwanie na pulpicie nic nie znajduje: %1</translation>
+    </message>
+    <message>
+        <source>The desktop search stopped: %1</source>
+        <translation>Wyszukiwanie na pulpicie przerwane: %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
         <source>The table file &quot;%1&quot; does not exist.</source>

@@ -23,6 +23,8 @@ expected=(
   "$mandir"/man1/{plinor,plinor-lookup,plinor-mktable}.1.gz
   "$datadir/applications/$app.desktop"
   "$datadir/dbus-1/services/$app.service"
+  "$datadir/gnome-shell/search-providers/$app.search-provider.ini"
+  "$datadir/krunner/dbusplugins/$app.desktop"
   "$datadir/metainfo/$app.metainfo.xml"
   "$datadir"/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/"$app.png"
   "$datadir/icons/hicolor/scalable/apps/$app.svg"
