@@ -12,6 +12,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "phrase or as separate whole words, and the matching idioms are listed with"
        "their meanings."
        ""
+       "An idiom can be looked up from anywhere on the desktop: plinor TEXT, a key"
+       "bound to plinor --selection for the selected text, GNOME Shell's overview"
+       "and KRunner."
+       ""
        "The package holds the program with its bundled dictionary, the terminal"
        "search plinor-lookup, and plinor-mktable, which builds a dictionary from a"
        "CSV file.")
