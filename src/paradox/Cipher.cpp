@@ -138,40 +138,30 @@ bool ByteDecryptor::VectorAvailable()
 // permutes pick 64 plain bytes by the low seven bits of their source, and its high bit chooses
 // between the two.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t
-ByteDecryptor::TextVector(const std::uint8_t* block, std::size_t offset, std::size_t width,
-                          std::uint8_t* out) const
+ByteDecryptor::ChunkVector(const std::uint8_t* chunk, const std::uint8_t* row, std::size_t x0, std::size_t x1,
+                           std::uint8_t* out) const
 {
-    std::size_t n = 0;
-    while (n < width) {
-        const std::size_t at = offset + n;
-        const std::size_t x0 = at & 0xFF;
-        const std::uint8_t* chunk = block + (at & ~std::size_t{0xFF});
-        const std::uint8_t* row = rows_.data() + ((at >> 8) & (kRows - 1)) * 256;
-        __m512i table[4];
-        for (int i = 0; i < 4; ++i)
-            table[i] = _mm512_xor_si512(_mm512_loadu_si512(chunk + 64 * i), _mm512_loadu_si512(row + 64 * i));
-        const std::size_t x1 = x0 + std::min<std::size_t>(width - n, 256 - x0);
-        for (std::size_t x = x0; x < x1; x += 64) {
-            const std::size_t count = std::min<std::size_t>(64, x1 - x);
-            const __mmask64 valid = count == 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
-            const __m512i source = _mm512_maskz_loadu_epi8(valid, source_.data() + x);
-            const __m512i low = _mm512_permutex2var_epi8(table[0], source, table[1]);
-            const __m512i high = _mm512_permutex2var_epi8(table[2], source, table[3]);
-            const __m512i plain =
-                _mm512_xor_si512(_mm512_mask_blend_epi8(_mm512_movepi8_mask(source), low, high),
-                                 _mm512_maskz_loadu_epi8(valid, xorA_.data() + x));
-            std::uint8_t* to = out + n + (x - x0);
-            const __mmask64 nul = _mm512_mask_cmpeq_epi8_mask(valid, plain, _mm512_setzero_si512());
-            if (nul != 0) {
-                const auto k = static_cast<std::size_t>(__builtin_ctzll(nul));
-                _mm512_mask_storeu_epi8(to, (__mmask64{1} << k) - 1, plain);
-                return n + (x - x0) + k;
-            }
-            _mm512_mask_storeu_epi8(to, valid, plain);
+    __m512i table[4];
+    for (int i = 0; i < 4; ++i)
+        table[i] = _mm512_xor_si512(_mm512_loadu_si512(chunk + 64 * i), _mm512_loadu_si512(row + 64 * i));
+    for (std::size_t x = x0; x < x1; x += 64) {
+        const std::size_t count = std::min<std::size_t>(64, x1 - x);
+        const __mmask64 valid = count == 64 ? ~__mmask64{0} : (__mmask64{1} << count) - 1;
+        const __m512i source = _mm512_maskz_loadu_epi8(valid, source_.data() + x);
+        const __m512i low = _mm512_permutex2var_epi8(table[0], source, table[1]);
+        const __m512i high = _mm512_permutex2var_epi8(table[2], source, table[3]);
+        const __m512i plain = _mm512_xor_si512(_mm512_mask_blend_epi8(_mm512_movepi8_mask(source), low, high),
+                                               _mm512_maskz_loadu_epi8(valid, xorA_.data() + x));
+        std::uint8_t* to = out + (x - x0);
+        const __mmask64 nul = _mm512_mask_cmpeq_epi8_mask(valid, plain, _mm512_setzero_si512());
+        if (nul != 0) {
+            const auto k = static_cast<std::size_t>(__builtin_ctzll(nul));
+            _mm512_mask_storeu_epi8(to, (__mmask64{1} << k) - 1, plain);
+            return (x - x0) + k;
         }
-        n += x1 - x0;
+        _mm512_mask_storeu_epi8(to, valid, plain);
     }
-    return n;
+    return x1 - x0;
 }
 
 void EncryptChunk(std::uint8_t* chunk, std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)

@@ -59,14 +59,6 @@ public:
                 source_[x] = static_cast<std::uint8_t>(kPermutation[x] - d_);
             sourceBlock_ = d_;
         }
-        return gather_ == Gather::Vector ? TextVector(block, offset, width, out)
-                                         : TextBytes(block, offset, width, out);
-    }
-
-private:
-    std::size_t TextBytes(const std::uint8_t* block, std::size_t offset, std::size_t width,
-                          std::uint8_t* out) const
-    {
         std::size_t n = 0;
         while (n < width) {
             const std::size_t at = offset + n;
@@ -74,33 +66,45 @@ private:
             const std::uint8_t* chunk = block + (at & ~std::size_t{0xFF});
             const std::uint8_t* row = rows_.data() + ((at >> 8) & (kRows - 1)) * 256;
             const std::size_t x1 = x0 + std::min<std::size_t>(width - n, 256 - x0);
-            std::size_t x = x0;
-            // Eight at a time, so that the end is looked for once per eight bytes.
-            for (; x + 8 <= x1; x += 8) {
-                std::uint64_t word = 0;
-                for (std::size_t k = 0; k < 8; ++k) {
-                    const std::uint8_t y = source_[x + k];
-                    word |= std::uint64_t{static_cast<std::uint8_t>(chunk[y] ^ row[y] ^ xorA_[x + k])}
-                            << (8 * k);
-                }
-                const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
-                std::memcpy(out + n + (x - x0), &word, 8);
-                if (zero != 0)
-                    return n + (x - x0) + static_cast<std::size_t>(__builtin_ctzll(zero)) / 8;
-            }
-            for (; x < x1; ++x) {
-                const std::uint8_t y = source_[x];
-                const auto c = static_cast<std::uint8_t>(chunk[y] ^ row[y] ^ xorA_[x]);
-                if (c == 0)
-                    return n + (x - x0);
-                out[n + (x - x0)] = c;
-            }
-            n += x1 - x0;
+            const std::size_t done = gather_ == Gather::Vector ? ChunkVector(chunk, row, x0, x1, out + n)
+                                                               : ChunkBytes(chunk, row, x0, x1, out + n);
+            n += done;
+            if (done < x1 - x0)
+                break;
         }
         return n;
     }
-    std::size_t TextVector(const std::uint8_t* block, std::size_t offset, std::size_t width,
-                           std::uint8_t* out) const;
+
+private:
+    // Each writes the plain bytes of positions x0 to x1 of one chunk, whose row is `row`, to
+    // `out`, up to the first NUL; their count.
+    std::size_t ChunkBytes(const std::uint8_t* chunk, const std::uint8_t* row, std::size_t x0, std::size_t x1,
+                           std::uint8_t* out) const
+    {
+        std::size_t x = x0;
+        // Eight at a time, so that the end is looked for once per eight bytes.
+        for (; x + 8 <= x1; x += 8) {
+            std::uint64_t word = 0;
+            for (std::size_t k = 0; k < 8; ++k) {
+                const std::uint8_t y = source_[x + k];
+                word |= std::uint64_t{static_cast<std::uint8_t>(chunk[y] ^ row[y] ^ xorA_[x + k])} << (8 * k);
+            }
+            const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+            std::memcpy(out + (x - x0), &word, 8);
+            if (zero != 0)
+                return (x - x0) + static_cast<std::size_t>(__builtin_ctzll(zero)) / 8;
+        }
+        for (; x < x1; ++x) {
+            const std::uint8_t y = source_[x];
+            const auto c = static_cast<std::uint8_t>(chunk[y] ^ row[y] ^ xorA_[x]);
+            if (c == 0)
+                return x - x0;
+            out[x - x0] = c;
+        }
+        return x1 - x0;
+    }
+    std::size_t ChunkVector(const std::uint8_t* chunk, const std::uint8_t* row, std::size_t x0,
+                            std::size_t x1, std::uint8_t* out) const;
 
     static constexpr std::size_t kRows = 128;                // chunks in the largest block, 32 KiB
     static const std::array<std::uint8_t, 256> kPermutation; // table C
