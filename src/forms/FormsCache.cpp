@@ -3,18 +3,19 @@
 #include "IrregularForms.h"
 #include "WordForms.h"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,43 +30,30 @@ std::uint64_t Hash(std::string_view bytes, std::uint64_t h = 0xCBF29CE484222325u
     return h;
 }
 
-// A file's bytes, mapped rather than copied: the table and the cache are read once, whole.
-class MappedFile
+// Reads a regular file whole through `take`, a window at a time, as the table engine reads: a
+// file that another program cuts short meanwhile then reads short, where a mapping of it would
+// end the process. False when the file cannot be read.
+template <class Take> bool ReadFile(const std::string& path, Take&& take)
 {
-public:
-    explicit MappedFile(const std::string& path)
-    {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-            size_ = static_cast<std::size_t>(st.st_size);
-            data_ =
-                size_ == 0 ? nullptr : ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            ok_ = size_ == 0 || data_ != MAP_FAILED;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::vector<char> window(std::size_t{256} << 10);
+    while (ok) {
+        const ssize_t got = ::read(fd, window.data(), window.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
         }
-        ::close(fd);
+        take(std::string_view(window.data(), static_cast<std::size_t>(got)));
     }
-    ~MappedFile()
-    {
-        if (ok_ && size_ != 0)
-            ::munmap(data_, size_);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    bool Ok() const { return ok_; }
-    std::string_view Bytes() const
-    {
-        return ok_ ? std::string_view(static_cast<const char*>(data_), size_) : "";
-    }
-
-private:
-    void* data_ = nullptr;
-    std::size_t size_ = 0;
-    bool ok_ = false;
-};
+    ::close(fd);
+    return ok;
+}
 
 // A file as its path, size, time of change and inode tell it: enough for the dictionary's
 // files, which only a package update changes.
@@ -133,11 +121,16 @@ struct Reader
 
 FormsCache::FormsCache(const std::string& table, const WordForms& forms)
 {
-    const MappedFile content(table);
+    std::uint64_t tableSize = 0;
+    std::uint64_t tableHash = Hash({});
+    const bool tableRead = ReadFile(table, [&](std::string_view bytes) {
+        tableSize += bytes.size();
+        tableHash = Hash(bytes, tableHash);
+    });
     const std::optional<std::string> aff = Identity(forms.AffFile());
     const std::optional<std::string> dic = Identity(forms.DicFile());
     const std::string folder = CacheFolder();
-    if (!content.Ok() || !aff || !dic || folder.empty())
+    if (!tableRead || !aff || !dic || folder.empty())
         return;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(table, error);
@@ -151,18 +144,18 @@ FormsCache::FormsCache(const std::string& table, const WordForms& forms)
     std::snprintf(tables, sizeof tables, "tables %016llx %016llx\n",
                   static_cast<unsigned long long>(Hash(kIrregularFormsText)),
                   static_cast<unsigned long long>(Hash(kFormExclusionsText)));
-    key_ = "table " + std::to_string(content.Bytes().size()) + ' ' + std::to_string(Hash(content.Bytes())) +
-           '\n' + *aff + *dic + tables;
+    key_ =
+        "table " + std::to_string(tableSize) + ' ' + std::to_string(tableHash) + '\n' + *aff + *dic + tables;
 }
 
 bool FormsCache::ReadInto(WordForms& forms) const
 {
     if (path_.empty())
         return false;
-    const MappedFile file(path_);
-    if (!file.Ok())
+    std::string file;
+    if (!ReadFile(path_, [&file](std::string_view bytes) { file += bytes; }))
         return false;
-    Reader reader{file.Bytes()};
+    Reader reader{file};
     if (!reader.rest.starts_with(kMagic))
         return false;
     reader.rest.remove_prefix(std::strlen(kMagic));
