@@ -92,7 +92,16 @@ bool TableBytes::Changed() const
     // in the counts and block numbers at the file's start, which bytes appended leave alone.
     const bool touched = now.modified.tv_sec != identity_.modified.tv_sec ||
                          now.modified.tv_nsec != identity_.modified.tv_nsec;
-    return (touched && now.size == identity_.size) || Head() != head_;
+    if (Head() != head_)
+        return true;
+    if (!touched || now.size != identity_.size)
+        return false;
+    // A write sets the time before it sets the size, so an append caught between the two looks
+    // like a rewrite of the same size; looked at again after reading the head, it has grown.
+    struct stat again
+    {
+    };
+    return ::stat(path_.c_str(), &again) != 0 || IdentityOf(again).size <= identity_.size;
 }
 
 TableBytes::TableBytes(std::vector<std::uint8_t> bytes) : size_(bytes.size()), memory_(std::move(bytes)) {}
